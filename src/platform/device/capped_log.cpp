@@ -1,0 +1,24 @@
+#include "platform/device/capped_log.h"
+
+#include <fstream>
+
+#include "platform/device/data_folder.h"
+
+CappedLog::CappedLog(std::filesystem::path name, std::uintmax_t capInBytes)
+    : _name(std::move(name)), _cap(capInBytes) {}
+
+std::filesystem::path CappedLog::File() const { return DataFolder::Path() / _name; }
+
+bool CappedLog::Append(std::string_view line) {
+  const std::filesystem::path file = File();
+  line = line.substr(0, _cap - 1);
+
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(file, missing);
+  if (missing && !Files::CreateFolder(file.parent_path())) return false;
+  if (!missing && size + line.size() >= _cap && !Files::MoveOver(file, file.string() + ".1")) return false;
+
+  std::ofstream output(file, std::ios::app | std::ios::binary);
+  output << line << '\n' << std::flush;
+  return output.good();
+}

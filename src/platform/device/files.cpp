@@ -1,0 +1,170 @@
+#include "platform/device/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Files {
+namespace {
+
+constexpr mode_t kOwnerOnlyMode = 0600;
+constexpr mode_t kEveryoneMode = 0666;
+
+FaultRule& Rule() {
+  static FaultRule rule;
+  return rule;
+}
+
+bool IsMadeToFail(Operation operation, const Path& path) {
+  if (!Rule() || !Rule()(operation, path)) return false;
+  errno = EIO;
+  return true;
+}
+
+FileResult Failure(std::string_view verb, const Path& path, int code = errno) {
+  return {fmt::format("Could not {} {}: {}", verb, path.string(), std::generic_category().message(code))};
+}
+
+class Descriptor {
+ public:
+  Descriptor(const Path& path, int flags, mode_t mode = 0)
+      : _handle(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() { Close(); }
+
+  bool IsOpen() const { return _handle >= 0; }
+  bool SetMode(mode_t mode) { return ::fchmod(_handle, mode) == 0; }
+  bool Flush() { return ::fsync(_handle) == 0; }
+  bool Close() { return IsOpen() && ::close(std::exchange(_handle, -1)) == 0; }
+
+  bool WriteAll(std::string_view contents) {
+    while (!contents.empty()) {
+      const ssize_t written = ::write(_handle, contents.data(), contents.size());
+      if (written < 0 && errno != EINTR) return false;
+      if (written > 0) contents.remove_prefix(written);
+    }
+    return true;
+  }
+
+  bool ReadAll(std::string& contents) {
+    char chunk[64 << 10];
+    while (const ssize_t count = ::read(_handle, chunk, sizeof chunk)) {
+      if (count < 0 && errno != EINTR) return false;
+      if (count > 0) contents.append(chunk, count);
+    }
+    return true;
+  }
+
+ private:
+  int _handle;
+};
+
+// A new name is on the disk only once its folder is. Some file systems cannot flush a folder, and the
+// change has been made either way, so this is not counted as a failure.
+void FlushFolderOf(const Path& file) {
+  Descriptor folder(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+  if (folder.IsOpen()) folder.Flush();
+}
+
+FileResult ReadInto(std::string& contents, const Path& file) {
+  if (IsMadeToFail(Operation::Read, file)) return Failure("read", file);
+  Descriptor input(file, O_RDONLY);
+  if (!input.IsOpen() || !input.ReadAll(contents)) return Failure("read", file);
+  return {};
+}
+
+}  // namespace
+
+bool Exists(const Path& file) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(file, ignored);
+}
+
+bool FolderExists(const Path& folder) {
+  std::error_code ignored;
+  return std::filesystem::is_directory(folder, ignored);
+}
+
+std::vector<Path> List(const Path& folder) {
+  std::vector<Path> files;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (Exists(entry->path())) files.push_back(entry->path());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+std::optional<std::string> Read(const Path& file, std::string* error) {
+  std::string contents;
+  const FileResult result = ReadInto(contents, file);
+  if (result) return contents;
+  if (error) *error = result.error;
+  return std::nullopt;
+}
+
+FileResult Write(const Path& file, std::string_view contents, Access access) {
+  const bool secret = access == Access::OwnerOnly;
+  if (IsMadeToFail(Operation::Open, file)) return Failure("create", file);
+  Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC, secret ? kOwnerOnlyMode : kEveryoneMode);
+  if (!output.IsOpen() || (secret && !output.SetMode(kOwnerOnlyMode))) return Failure("create", file);
+
+  if (IsMadeToFail(Operation::Write, file)) {
+    output.WriteAll(contents.substr(0, contents.size() / 2));
+    return Failure("write", file, ENOSPC);
+  }
+  if (!output.WriteAll(contents)) return Failure("write", file);
+  if (IsMadeToFail(Operation::Flush, file) || !output.Flush()) return Failure("flush", file);
+  if (IsMadeToFail(Operation::Close, file) || !output.Close()) return Failure("close", file);
+  return {};
+}
+
+FileResult Replace(const Path& file, std::string_view contents, Access access) {
+  if (file.has_parent_path()) {
+    if (FileResult created = CreateFolder(file.parent_path()); !created) return created;
+  }
+  const Path temporary = file.string() + ".new";
+  FileResult result = Write(temporary, contents, access);
+  if (result) result = MoveOver(temporary, file);
+  if (!result) ::unlink(temporary.c_str());
+  return result;
+}
+
+FileResult Move(const Path& from, const Path& to) {
+  // One instance owns the data folder, so nobody can slip a file in between the look and the move.
+  if (::access(to.c_str(), F_OK) == 0) return Failure("move a file to", to, EEXIST);
+  return MoveOver(from, to);
+}
+
+FileResult MoveOver(const Path& from, const Path& to) {
+  if (IsMadeToFail(Operation::Move, to) || std::rename(from.c_str(), to.c_str()) != 0) {
+    return Failure("move a file to", to);
+  }
+  FlushFolderOf(to);
+  return {};
+}
+
+FileResult Delete(const Path& file) {
+  if (IsMadeToFail(Operation::Delete, file) || ::unlink(file.c_str()) != 0) return Failure("delete", file);
+  return {};
+}
+
+FileResult CreateFolder(const Path& folder) {
+  if (FolderExists(folder)) return {};
+  if (IsMadeToFail(Operation::CreateFolder, folder)) return Failure("create", folder);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return error ? Failure("create", folder, error.value()) : FileResult{};
+}
+
+void SetFaultRule(FaultRule rule) { Rule() = std::move(rule); }
+
+}  // namespace Files

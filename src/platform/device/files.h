@@ -1,0 +1,52 @@
+// Files that survive a crash or a power cut. Nothing here throws, every write reaches the disk before
+// it reports success, and every failure is reported.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// True on success; otherwise `error` names the operation, the file and the reason.
+struct [[nodiscard]] FileResult {
+  std::string error;
+
+  explicit operator bool() const { return error.empty(); }
+};
+
+namespace Files {
+
+using Path = std::filesystem::path;
+
+enum class Access { Everyone, OwnerOnly };
+
+bool Exists(const Path& file);
+bool FolderExists(const Path& folder);
+
+// The files directly in a folder, sorted by name; none when it cannot be read.
+std::vector<Path> List(const Path& folder);
+
+// The whole file, byte for byte.
+std::optional<std::string> Read(const Path& file, std::string* error = nullptr);
+
+// Writes in place, so a failure may leave the file cut short.
+FileResult Write(const Path& file, std::string_view contents, Access access = Access::Everyone);
+
+// Writes beside the file and renames, so the file is always wholly old or wholly new. Creates the
+// folder when it is missing.
+FileResult Replace(const Path& file, std::string_view contents, Access access = Access::Everyone);
+
+FileResult Move(const Path& from, const Path& to);      // Fails when `to` exists.
+FileResult MoveOver(const Path& from, const Path& to);  // Replaces `to` in one step.
+FileResult Delete(const Path& file);                    // Fails when there is no such file.
+FileResult CreateFolder(const Path& folder);            // With its parents; it may exist already.
+
+// For tests: every operation asks the rule first, and fails when it answers true. A move is asked about
+// its destination. A failed Write leaves half the contents behind, as a full disk would.
+enum class Operation { Read, Open, Write, Flush, Close, Move, Delete, CreateFolder };
+using FaultRule = std::function<bool(Operation, const Path&)>;
+void SetFaultRule(FaultRule rule);
+
+}  // namespace Files

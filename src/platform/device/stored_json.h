@@ -1,0 +1,30 @@
+// A JSON object kept in a file of the data folder: settings, or the state of a service.
+#pragma once
+
+#include "platform/data/json.h"
+#include "platform/device/files.h"
+
+class StoredJson {
+ public:
+  explicit StoredJson(std::filesystem::path name, Files::Access access = Files::Access::Everyone);
+
+  // Read at first use. A missing file gives an empty object; so does a damaged one, which is set aside
+  // as "<name>.damaged".
+  Json& operator*();
+  Json* operator->() { return &**this; }
+
+  // Forgets what was read, for a file that another process may change.
+  void Reload() { _generation = -1; }
+
+  // Replaces the file. A failure is logged.
+  bool Save();
+
+ private:
+  std::filesystem::path File() const;
+  Json Load() const;
+
+  std::filesystem::path _name;
+  Files::Access _access;
+  Json _value;
+  int _generation = -1;
+};
