@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/math/vectors.h"
 #include "platform/base/event.h"
+#include "platform/math/vectors.h"
 
 // A value that describes one frame. To follow a finger, keep its id and ask Input::FindFinger.
 struct Finger {
