@@ -15,6 +15,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(
   -Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers
+  # Debian 12's standard library trips the first in its own stable_sort, and GLM's vectors the second.
+  -Wno-deprecated-declarations -Wno-range-loop-construct
   $<$<BOOL:${ORVIA_WARNINGS_AS_ERRORS}>:-Werror>
   # One seed gives one game only if no machine fuses a multiply with an add.
   -ffp-contract=off
