@@ -72,7 +72,8 @@ void WriteSpriteIndex(const Path& content, const Ledger& ledger) {
       for (Baked::Page& page : Baked::Unpack<std::vector<Baked::Page>>(ReadFile(content / file))) {
         for (const Baked::Region& region : page.regions) {
           const auto [known, added] = makers.emplace(region.name, entry.job);
-          if (!added) Fail("{}: {}: another sprite in {} has this name", entry.job, region.name, known->second);
+          if (!added)
+            Fail("{}: {}: another sprite in {} has this name", entry.job, region.name, known->second);
         }
         pages.push_back(std::move(page));
       }

@@ -24,11 +24,12 @@ class JobLister {
     }
     for (const auto& folder : folders) {
       const std::string name = NameOf(folder.first);
-      _jobs.push_back({name, Hash(_artHash + HashOf(folder.second)), [assets = _assets, name, sources = folder.second] {
-                         std::vector<File> files;
-                         PackAtlas(name, DrawSprites(assets, sources), files);
-                         return files;
-                       }});
+      _jobs.push_back(
+          {name, Hash(_artHash + HashOf(folder.second)), [assets = _assets, name, sources = folder.second] {
+             std::vector<File> files;
+             PackAtlas(name, DrawSprites(assets, sources), files);
+             return files;
+           }});
     }
   }
 

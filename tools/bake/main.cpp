@@ -24,7 +24,8 @@ void BakeAll(const Path& assets, const Path& content) {
   fmt::print("Baked {} of {} in {:.1f} s\n", done, jobs.size(), taken.count());
 }
 
-CLI::App* AddPreviewCommand(CLI::App& app, const char* name, const char* description, PreviewOptions& options) {
+CLI::App* AddPreviewCommand(CLI::App& app, const char* name, const char* description,
+                            PreviewOptions& options) {
   CLI::App* command = app.add_subcommand(name, description);
   command->add_option("-o,--output", options.output, "The PNG file to write");
   command->add_option("--cell", options.cell, "The size of a cell in pixels")->check(CLI::Range(16, 2048));
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
   CLI::App* all = app.add_subcommand("all", "Bring a content folder up to date");
   all->add_option("content", content)->required();
 
-  CLI::App* sheet = AddPreviewCommand(app, "sheet", "Write a contact sheet of files or folders of art", preview);
+  CLI::App* sheet =
+      AddPreviewCommand(app, "sheet", "Write a contact sheet of files or folders of art", preview);
   sheet->add_option("sources", sources)->required()->check(CLI::ExistingPath);
   sheet->add_option("--only", preview.only, "A pattern for the names to show");
   sheet->add_flag("--portraits", preview.portraits, "Show the figures' portraits too");
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
   CLI::App* strip = AddPreviewCommand(app, "strip", "Write a film strip of a figure's clips", preview);
   strip->add_option("figure", figure)->required()->check(CLI::ExistingFile);
   strip->add_option("clips", clips, "All of them if none is named");
-  strip->add_option("--form", preview.form, "1 for the base form, 2 for the evolved")->check(CLI::Range(1, 2));
+  strip->add_option("--form", preview.form, "1 for the base form, 2 for the evolved")
+      ->check(CLI::Range(1, 2));
   strip->add_option("--frames", preview.frames, "Pictures for each clip")->check(CLI::Range(2, 64));
   strip->add_flag("--bones", preview.bones, "Mark the pivots");
   CLI11_PARSE(app, argc, argv);

@@ -90,7 +90,7 @@ struct SkeletonData {
 
   std::string name;
   std::vector<BoneData> bones;
-  std::vector<BonePicture> pictures;           // In drawing order.
+  std::vector<BonePicture> pictures;  // In drawing order.
   std::vector<SkeletonClip> clips;
   glm::vec2 boundsMin{0, 0}, boundsMax{0, 0};  // Of what shows at rest.
 };

@@ -68,7 +68,8 @@ Layout ArrangeTightly(const std::vector<const Picture*>& pictures) {
 }
 
 Baked::Pixels InTextureOrder(Bitmap bitmap) {
-  for (std::uint32_t& argb : bitmap.values) argb = (argb & 0xFF00FF00) | (argb >> 16 & 0xFF) | (argb & 0xFF) << 16;
+  for (std::uint32_t& argb : bitmap.values)
+    argb = (argb & 0xFF00FF00) | (argb >> 16 & 0xFF) | (argb & 0xFF) << 16;
   return bitmap;
 }
 

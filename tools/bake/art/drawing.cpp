@@ -57,7 +57,8 @@ Bitmap Rasterise(const std::string& svg, glm::ivec2 pixels) {
   Bitmap bitmap(pixels.x, pixels.y);
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+      g_object_unref);
   if (handle) {
     const RsvgRectangle page{0, 0, static_cast<double>(pixels.x), static_cast<double>(pixels.y)};
     rsvg_handle_render_document(handle.get(), Painter(bitmap).Cairo(), &page, &error);
@@ -151,7 +152,8 @@ bool Drawing::KeepForm(int form) {
     return mark.as_int(form) == form;
   });
   // Backwards, so that a child goes before its parent does.
-  std::for_each(others.rbegin(), others.rend(), [](pugi::xml_node other) { other.parent().remove_child(other); });
+  std::for_each(others.rbegin(), others.rend(),
+                [](pugi::xml_node other) { other.parent().remove_child(other); });
   Index();
   return !others.empty();
 }
@@ -194,7 +196,8 @@ pugi::xml_document Drawing::Isolate(pugi::xml_node part, const ViewBox& view, gl
   root.append_attribute("width") = pixels.x;
   root.append_attribute("height") = pixels.y;
   root.append_attribute("preserveAspectRatio") = "none";
-  SetAttribute(root, "viewBox", fmt::format("{} {} {} {}", view.corner.x, view.corner.y, view.size.x, view.size.y));
+  SetAttribute(root, "viewBox",
+               fmt::format("{} {} {} {}", view.corner.x, view.corner.y, view.size.x, view.size.y));
   AddStyles(root);
 
   pugi::xml_node group = root.append_child("g");

@@ -66,7 +66,8 @@ void DrawFlipbook(const pugi::xml_document& isolated, int frames, bool loops, Pi
   if (frames < 2) Fail("data-frames should be 2 or more");
   std::vector<Bitmap> drawn(frames);
   const auto steps = static_cast<float>(loops ? frames : frames - 1);
-  InParallel(drawn.size(), [&](std::size_t i) { drawn[i] = DrawFrame(isolated, static_cast<float>(i) / steps); });
+  InParallel(drawn.size(),
+             [&](std::size_t i) { drawn[i] = DrawFrame(isolated, static_cast<float>(i) / steps); });
 
   const int columns = static_cast<int>(std::ceil(std::sqrt(frames)));
   const int rows = (frames + columns - 1) / columns;
@@ -79,7 +80,8 @@ void DrawFlipbook(const pugi::xml_document& isolated, int frames, bool loops, Pi
   picture.region.columns = columns;
   picture.region.rows = rows;
   picture.bitmap = Bitmap(columns * cell.x, rows * cell.y);
-  for (int i = 0; i < frames; ++i) Paste(drawn[i], picture.bitmap, cell * glm::ivec2(i % columns, i / columns));
+  for (int i = 0; i < frames; ++i)
+    Paste(drawn[i], picture.bitmap, cell * glm::ivec2(i % columns, i / columns));
 }
 
 }  // namespace Bake

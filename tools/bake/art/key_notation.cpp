@@ -12,7 +12,9 @@ namespace {
 glm::vec2 Value(const std::vector<std::string>& words, const KeyRules& rules) {
   if (std::ssize(words) < rules.fewestNumbers || std::ssize(words) > rules.mostNumbers) {
     Fail("\"{}\" should be {}, and perhaps an ease", fmt::join(words, " "),
-         rules.fewestNumbers == 2 ? "two numbers" : rules.mostNumbers == 1 ? "one number" : "one or two numbers");
+         rules.fewestNumbers == 2 ? "two numbers"
+         : rules.mostNumbers == 1 ? "one number"
+                                  : "one or two numbers");
   }
   return {Number(words.front()), Number(words.back())};
 }
@@ -70,7 +72,8 @@ std::vector<ClipKey> ParseKeys(std::string_view text, const KeyRules& rules) {
   for (const std::string& piece : Split(text, ",")) {
     const ClipKey key = ParseKey(piece, rules);
     if (!keys.empty() && key.time < keys.back().time) Fail("the key \"{}\" is out of order", piece);
-    if (key.time > rules.length + kRounding) Fail("the key \"{}\" lies beyond the end, {}", piece, rules.length);
+    if (key.time > rules.length + kRounding)
+      Fail("the key \"{}\" lies beyond the end, {}", piece, rules.length);
     keys.push_back(key);
   }
   if (keys.empty()) Fail("there are no keys");

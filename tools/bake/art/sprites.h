@@ -9,6 +9,7 @@
 
 namespace Bake {
 
-std::vector<Picture> DrawSprites(const Path& assets, const std::vector<Path>& files, std::string_view only = "*");
+std::vector<Picture> DrawSprites(const Path& assets, const std::vector<Path>& files,
+                                 std::string_view only = "*");
 
 }  // namespace Bake

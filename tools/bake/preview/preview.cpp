@@ -58,7 +58,8 @@ void WriteGrid(const std::vector<Cell>& cells, int columns, const PreviewOptions
   for (int i = 0; i < count; ++i) {
     DrawCell(painter, cells[i], glm::vec2(glm::ivec2(i % columns, i / columns) * pitch + kGap), options);
   }
-  if (cairo_surface_write_to_png(cairo_get_target(painter.Cairo()), options.output.c_str()) != CAIRO_STATUS_SUCCESS) {
+  if (cairo_surface_write_to_png(cairo_get_target(painter.Cairo()), options.output.c_str()) !=
+      CAIRO_STATUS_SUCCESS) {
     Fail("cannot write {}", options.output.string());
   }
 }
@@ -75,7 +76,8 @@ void AddSpriteCells(const Picture& picture, std::vector<Cell>& cells) {
   for (int i = 0; i < shown; ++i) {
     const int frame = (2 * i + 1) * region.frames / (2 * shown);
     const glm::ivec2 corner = size * glm::ivec2(frame % region.columns, frame / region.columns);
-    cells.push_back({fmt::format("{} {}", region.name, frame), Crop(picture.bitmap, {corner, corner + size})});
+    cells.push_back(
+        {fmt::format("{} {}", region.name, frame), Crop(picture.bitmap, {corner, corner + size})});
   }
 }
 
@@ -166,7 +168,8 @@ void WriteFilmStrip(const Path& assets, const Path& file, std::vector<std::strin
   const std::vector<Figure> forms = DrawFigure(assets, file);
   if (options.form > std::ssize(forms)) Fail("{} has no form {}", file.string(), options.form);
   const Figure& figure = forms[options.form - 1];
-  if (clips.empty()) std::ranges::transform(figure.skeleton.clips, std::back_inserter(clips), &SkeletonClip::name);
+  if (clips.empty())
+    std::ranges::transform(figure.skeleton.clips, std::back_inserter(clips), &SkeletonClip::name);
 
   std::vector<Cell> cells;
   for (const std::string& name : clips) {

@@ -48,7 +48,8 @@ void Stretch(SkeletonClip& clip, float factor) {
 
 class ClipReader {
  public:
-  ClipReader(const Path& assets, const std::vector<BoneData>& bones) : _folder(assets / "rigs"), _bones(bones) {}
+  ClipReader(const Path& assets, const std::vector<BoneData>& bones)
+      : _folder(assets / "rigs"), _bones(bones) {}
 
   bool HasFile(const std::string& name) const { return exists(FileOf(name)); }
 
@@ -97,7 +98,8 @@ class ClipReader {
       std::ranges::sort(clip.events, {}, &SkeletonEvent::time);
     }
     for (const SkeletonEvent& event : clip.events) {
-      if (event.time < 0 || event.time > clip.duration) Fail("the event \"{}\" lies outside the clip", event.name);
+      if (event.time < 0 || event.time > clip.duration)
+        Fail("the event \"{}\" lies outside the clip", event.name);
     }
 
     std::erase_if(_clips, [&](const SkeletonClip& other) { return other.name == name; });
@@ -113,7 +115,8 @@ class ClipReader {
       if (!Matches(target.substr(0, dot), _bones[bone].name)) continue;
       BoneTrack track{bone, *property, ParseKeys(keys, RulesFor(*property, _bones[bone], clip.duration))};
       for (ClipKey& key : track.keys) key.value = InSkeletonSpace(*property, key.value);
-      std::erase_if(clip.tracks, [&](const BoneTrack& old) { return old.bone == bone && old.property == property; });
+      std::erase_if(clip.tracks,
+                    [&](const BoneTrack& old) { return old.bone == bone && old.property == property; });
       clip.tracks.push_back(std::move(track));
     }
   }

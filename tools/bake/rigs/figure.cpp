@@ -42,7 +42,8 @@ class BoneSorter {
 
     const pugi::xml_node group = _groups.at(name);
     const int parent = Add(group.attribute("data-parent").as_string("root"), depth + 1);
-    const glm::vec2 pivot = _figure.InSkeletonSpace(PointOf(group.attribute("data-pivot"), DrawnPivot(parent)));
+    const glm::vec2 pivot =
+        _figure.InSkeletonSpace(PointOf(group.attribute("data-pivot"), DrawnPivot(parent)));
     _figure.skeleton.bones.push_back(
         {name, parent, pivot - _pivots[parent], NumberOf(group.attribute("data-alpha"), 1)});
     _pivots.push_back(pivot);
@@ -122,7 +123,8 @@ Figure DrawForm(const Path& assets, const Drawing& drawing, const std::string& n
   Figure figure;
   figure.skeleton.name = fmt::format("{}_{}", name, form);
   figure.view = ViewBox::Parse(root.attribute("viewBox"));
-  figure.origin = PointOf(root.attribute("data-origin"), figure.view.corner + figure.view.size * kUsualOrigin);
+  figure.origin =
+      PointOf(root.attribute("data-origin"), figure.view.corner + figure.view.size * kUsualOrigin);
   figure.portrait = PortraitOf(root, form);
 
   AddBonesAndPictures(figure, drawing);

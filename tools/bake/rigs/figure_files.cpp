@@ -9,8 +9,9 @@ namespace {
 
 Picture Portrait(const Figure& figure, const std::string& suffix, const ViewBox& square, int pixels) {
   constexpr float kPortraitUnits = 256;
-  return {.region = {.name = "card_simple_" + figure.skeleton.name + suffix, .size = glm::vec2(kPortraitUnits)},
-          .bitmap = figure.Snapshot(square, glm::ivec2(pixels))};
+  return {
+      .region = {.name = "card_simple_" + figure.skeleton.name + suffix, .size = glm::vec2(kPortraitUnits)},
+      .bitmap = figure.Snapshot(square, glm::ivec2(pixels))};
 }
 
 // Of the whole figure: a face alone is no shape to guess a creature by.
@@ -30,8 +31,9 @@ Picture Silhouette(const Figure& figure) {
 }
 
 Picture WholeFigure(const Figure& figure, const std::string& name) {
-  Picture picture{.region = {.name = name, .size = figure.view.size, .pivot = figure.view.Fraction(figure.origin)},
-                  .bitmap = figure.Snapshot(figure.view, figure.view.PixelsAt(1))};
+  Picture picture{
+      .region = {.name = name, .size = figure.view.size, .pivot = figure.view.Fraction(figure.origin)},
+      .bitmap = figure.Snapshot(figure.view, figure.view.PixelsAt(1))};
   picture.Trim();
   return picture;
 }
@@ -39,7 +41,8 @@ Picture WholeFigure(const Figure& figure, const std::string& name) {
 void CheckFighter(const Figure& figure) {
   const SkeletonClip* attack = figure.skeleton.FindClip("attack");
   if (!figure.skeleton.FindClip("idle")) Fail("a creature needs the clip \"idle\"");
-  if (!attack || !attack->FindEvent("attack")) Fail("a creature needs a clip \"attack\" with the event \"attack\"");
+  if (!attack || !attack->FindEvent("attack"))
+    Fail("a creature needs a clip \"attack\" with the event \"attack\"");
   if (!figure.portrait) Fail("a creature needs data-portrait");
 }
 

@@ -16,7 +16,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     const std::string_view piece = text.substr(0, text.find_first_of(separators));
     text.remove_prefix(std::min(text.size(), piece.size() + 1));
     const std::size_t first = piece.find_first_not_of(kSpace);
-    if (first != piece.npos) pieces.emplace_back(piece.substr(first, piece.find_last_not_of(kSpace) + 1 - first));
+    if (first != piece.npos)
+      pieces.emplace_back(piece.substr(first, piece.find_last_not_of(kSpace) + 1 - first));
   }
   return pieces;
 }
