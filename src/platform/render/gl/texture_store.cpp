@@ -1,0 +1,159 @@
+#include "platform/render/gl/texture_store.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/base/log.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/texture.h"
+
+namespace {
+
+// Smaller levels than this would mix an atlas's pictures across their padding.
+constexpr int kLastAtlasMipLevel = 3;
+
+std::vector<const Texture*> resident;
+
+void Premultiply(std::span<std::uint8_t> pixels) {
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+    const unsigned alpha = pixels[i + 3];
+    for (std::size_t channel = i; channel < i + 3; ++channel) {
+      pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * alpha + 127) / 255);
+    }
+  }
+}
+
+// Sends rows given top first to the bound texture, whose own rows count from the bottom.
+void UploadRows(std::span<const std::uint8_t> rows, int bottom, int width, int bytesPerPixel,
+                const TextureOptions& options) {
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * bytesPerPixel;
+  const std::size_t count = rows.size() / rowBytes;
+  std::vector<std::uint8_t> flipped(rows.size());
+  for (std::size_t row = 0; row < count; ++row) {
+    std::ranges::copy(rows.subspan(row * rowBytes, rowBytes), &flipped[(count - 1 - row) * rowBytes]);
+  }
+  const bool colour = bytesPerPixel == 4;
+  if (colour && !options.premultiplied) Premultiply(flipped);
+
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, width, static_cast<GLsizei>(count), colour ? GL_RGBA : GL_RED,
+                  GL_UNSIGNED_BYTE, flipped.data());
+  if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Allocate(GLenum format, int width, int height, const TextureOptions& options) {
+  int lastLevel = 0;
+  if (options.mipmaps) {
+    lastLevel = std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1;
+    if (!options.repeat) lastLevel = std::min(lastLevel, kLastAtlasMipLevel);
+  }
+  glTexStorage2D(GL_TEXTURE_2D, lastLevel + 1, format, width, height);
+
+  // Blending two mip levels would double the cost of every pixel on a software driver.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  if (format == GL_R8) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
+}
+
+}  // namespace
+
+void TextureStore::Bind(const Texture& texture, int unit) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (texture._name == 0) Load(texture);
+  glBindTexture(GL_TEXTURE_2D, texture._name);
+  if (texture._staleBegin < texture._staleEnd) UploadStaleRows(texture);
+  texture._drawnLately = true;
+}
+
+unsigned TextureStore::FramebufferOf(const Texture& target) {
+  if (target._kind != Texture::Kind::RenderTarget) throw std::logic_error("This texture is not a render target");
+  if (target._name == 0) Load(target);
+  return target._framebuffer;
+}
+
+void TextureStore::Load(const Texture& texture) {
+  glGenTextures(1, &texture._name);
+  glBindTexture(GL_TEXTURE_2D, texture._name);
+  resident.push_back(&texture);
+
+  if (texture._kind == Texture::Kind::File) return LoadFile(texture);
+  Allocate(texture.BytesPerPixel() == 1 ? GL_R8 : GL_RGBA8, texture._width, texture._height, texture._options);
+  if (texture._kind == Texture::Kind::RenderTarget) return AttachFramebuffer(texture);
+  texture._staleBegin = 0;
+  texture._staleEnd = texture._height;
+}
+
+void TextureStore::LoadFile(const Texture& texture) {
+  std::optional<Bitmap> bitmap = Bitmap::Load(texture._file);
+  if (!bitmap) {
+    Log::Error("Cannot read the picture {}", texture._file.string());
+    bitmap.emplace(1, 1);
+  }
+  Allocate(GL_RGBA8, bitmap->width, bitmap->height, texture._options);
+  UploadRows(bitmap->bytes, 0, bitmap->width, 4, texture._options);
+}
+
+void TextureStore::UploadStaleRows(const Texture& texture) {
+  const int begin = std::exchange(texture._staleBegin, 0);
+  const int end = std::exchange(texture._staleEnd, 0);
+  const std::size_t rowBytes = static_cast<std::size_t>(texture._width) * texture.BytesPerPixel();
+  UploadRows(std::span(texture._pixels).subspan(begin * rowBytes, (end - begin) * rowBytes),
+             texture._height - end, texture._width, texture.BytesPerPixel(), texture._options);
+}
+
+void TextureStore::AttachFramebuffer(const Texture& target) {
+  glGenRenderbuffers(1, &target._depthBuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, target._depthBuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target._width, target._height);
+
+  // A target may first be needed as a picture, in the middle of drawing into another.
+  GLint drawing = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+  const bool clipping = glIsEnabled(GL_SCISSOR_TEST);
+
+  glGenFramebuffers(1, &target._framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target._framebuffer);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target._name, 0);
+  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target._depthBuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+  if (clipping) glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawing);
+}
+
+void TextureStore::Release(const Texture& texture) {
+  if (texture._name == 0) return;
+  glDeleteTextures(1, &texture._name);
+  glDeleteFramebuffers(1, &texture._framebuffer);
+  glDeleteRenderbuffers(1, &texture._depthBuffer);
+  texture._name = texture._framebuffer = texture._depthBuffer = 0;
+  std::erase(resident, &texture);
+}
+
+void TextureStore::ReleaseUnused() {
+  for (const Texture* texture : std::vector(resident)) {
+    // What a render target holds cannot be loaded again.
+    const bool reloadable = texture->_kind != Texture::Kind::RenderTarget;
+    if (!std::exchange(texture->_drawnLately, false) && reloadable) Release(*texture);
+  }
+}
+
+void TextureStore::ReleaseAll() {
+  while (!resident.empty()) Release(*resident.back());
+}
+
+std::size_t TextureStore::ResidentBytes() {
+  std::size_t total = 0;
+  for (const Texture* texture : resident) {
+    total += static_cast<std::size_t>(texture->_width) * texture->_height * texture->BytesPerPixel();
+  }
+  return total;
+}

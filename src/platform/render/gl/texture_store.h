@@ -1,0 +1,25 @@
+// Keeps the textures' copies in video memory. Everything but Release needs a current GL context.
+#pragma once
+
+#include <cstddef>
+
+class Texture;
+
+class TextureStore {
+ public:
+  // Binds to a texture unit, loading or refreshing the pixels first if need be.
+  static void Bind(const Texture& texture, int unit);
+  // The framebuffer of a render target. Throws for any other texture.
+  static unsigned FramebufferOf(const Texture& target);
+
+  static void Release(const Texture& texture);
+  static void ReleaseUnused();
+  static void ReleaseAll();
+  static std::size_t ResidentBytes();
+
+ private:
+  static void Load(const Texture& texture);
+  static void LoadFile(const Texture& texture);
+  static void UploadStaleRows(const Texture& texture);
+  static void AttachFramebuffer(const Texture& target);
+};

@@ -1,0 +1,112 @@
+#include "platform/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/camera.h"
+#include "platform/render/drawable.h"
+#include "platform/render/gl/compositor.h"
+#include "platform/render/gl/texture_store.h"
+#include "platform/render/screen.h"
+#include "platform/scene/roster.h"
+#include "platform/scene/scene_object.h"
+
+namespace Renderer {
+namespace {
+
+std::unique_ptr<Compositor> compositor;
+std::optional<glm::ivec2> resolution;
+int drawCalls = 0;
+
+bool Shows(const Camera& camera, const Drawable& drawable) { return drawable.IsLive() && drawable.IsSeenBy(camera); }
+
+// By order, then from far to near, then as they were made.
+std::vector<Drawable*> InPaintingOrder(const Camera& camera) {
+  struct Entry {
+    std::pair<int, float> key;
+    Drawable* drawable;
+  };
+
+  const Vec3 forward = camera.Object()->Forward();
+  std::vector<Entry> entries;
+  for (const Ref<Drawable>& drawable : Roster<Drawable>::Members()) {
+    if (!Shows(camera, *drawable)) continue;
+    const float depth = glm::dot(drawable->SortPoint(), forward);
+    if (!std::isnan(depth)) entries.push_back({{drawable->Order(), -depth}, drawable.Get()});
+  }
+  std::ranges::stable_sort(entries, {}, &Entry::key);
+
+  std::vector<Drawable*> sorted(entries.size());
+  std::ranges::transform(entries, sorted.begin(), &Entry::drawable);
+  return sorted;
+}
+
+void Paint(const Camera& camera) { compositor->Paint(camera, InPaintingOrder(camera)); }
+
+void BeginPainting() {
+  compositor->SetResolution(resolution.value_or(glm::ivec2(Screen::Size())));
+  compositor->ClearFrame();
+}
+
+void Announce(const Camera& camera) {
+  std::vector<Ref<Drawable>> listening;
+  for (const Ref<Drawable>& drawable : Roster<Drawable>::Members()) {
+    if (!drawable->aboutToDraw.IsEmpty() && Shows(camera, *drawable)) listening.push_back(drawable);
+  }
+  for (const Ref<Drawable>& drawable : listening) drawable->aboutToDraw.RaiseGuarded();
+}
+
+void Draw(Camera& camera, bool paint) {
+  Announce(camera);
+  if (paint) Paint(camera);
+  camera.rendered.RaiseGuarded();
+}
+
+}  // namespace
+
+void Start() { compositor = std::make_unique<Compositor>(); }
+
+void Stop() {
+  compositor.reset();
+  TextureStore::ReleaseAll();
+  resolution.reset();
+}
+
+bool IsOn() { return compositor != nullptr; }
+
+void SetResolution(int width, int height) { resolution = glm::max(glm::ivec2(width, height), 1); }
+
+void DrawFrame(bool paint) {
+  paint = paint && IsOn();
+  if (paint) BeginPainting();
+  for (const Ref<Camera>& camera : Camera::AllEnabled()) {
+    // What is drawn into a target may be shown on a later frame, so it is never skipped.
+    if (camera->IsLive()) Draw(*camera, camera->target ? IsOn() : paint);
+  }
+  if (paint) drawCalls = compositor->TakeDrawCalls();
+}
+
+void DrawCamera(Camera& camera) { Draw(camera, IsOn()); }
+
+void Present(const Rect& area) {
+  if (!IsOn()) return;
+  const glm::ivec2 corner(area.min);
+  const glm::ivec2 size(area.Size());
+  compositor->Present({corner.x, corner.y, size.x, size.y});
+}
+
+Bitmap Screenshot() {
+  if (!IsOn()) return Bitmap(Screen::Width(), Screen::Height(), Color::Black());
+  BeginPainting();
+  compositor->TakeDrawCalls();
+  for (const Ref<Camera>& camera : Camera::AllEnabled()) Paint(*camera);
+  drawCalls = compositor->TakeDrawCalls();
+  return compositor->ReadFrame();
+}
+
+int DrawCalls() { return drawCalls; }
+
+void Finish() {
+  if (IsOn()) glFinish();
+}
+
+}  // namespace Renderer

@@ -1,0 +1,80 @@
+// A picture to draw with. A texture is only a handle with a size until it is first drawn, so
+// making one is cheap and needs no graphics device.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/math/geometry.h"
+#include "platform/math/vectors.h"
+
+struct Bitmap;
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+struct TextureOptions {
+  bool repeat = false;   // Tiles outside 0..1, where it would otherwise stretch its edge.
+  bool mipmaps = false;  // For pictures that are also seen at less than half their size.
+  bool premultiplied = false;  // The source's colours are already multiplied by its alpha.
+};
+
+// Texture coordinates run from (0, 0) at the bottom left to (1, 1) at the top right. Pixel
+// positions count from the top left, as in the image file.
+class Texture {
+  enum class Kind { File, Colour, SingleChannel, RenderTarget };
+
+ public:
+  // A PNG of the given size. A file that cannot be read is logged and draws nothing.
+  static TexturePtr FromFile(std::filesystem::path file, int width, int height, TextureOptions options = {});
+  static TexturePtr FromBitmap(const Bitmap& bitmap, TextureOptions options = {});
+  // One byte a pixel, all zero at first, drawn as white of that opacity: a glyph atlas.
+  static TexturePtr SingleChannel(int width, int height);
+  // Something for a camera to draw into (Camera::target). It remembers depth as well as colour.
+  static TexturePtr RenderTarget(int width, int height);
+
+  // Frees the video memory of every picture not drawn since the previous call; one that is drawn
+  // again simply reloads. The engine calls this after each change of scene.
+  static void ReleaseUnused();
+  // Bytes of video memory that textures hold now.
+  static std::size_t ResidentBytes();
+
+  // Only the functions above can name a Kind.
+  Texture(Kind kind, int width, int height, TextureOptions options);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  Vec2 Size() const { return Vec2(_width, _height); }
+  // The texture coordinates of a block of pixels.
+  Rect UvOf(int x, int y, int width, int height) const;
+
+  // Replaces a block of a FromBitmap or SingleChannel texture: tightly packed rows, top row first,
+  // in the texture's own bytes a pixel. Throws when the block does not fit.
+  void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+
+ private:
+  friend class TextureStore;
+
+  int BytesPerPixel() const { return _kind == Kind::SingleChannel ? 1 : 4; }
+
+  Kind _kind;
+  int _width;
+  int _height;
+  TextureOptions _options;
+  std::filesystem::path _file;
+  std::vector<std::uint8_t> _pixels;
+
+  // Its copy in video memory, which TextureStore keeps.
+  mutable unsigned _name = 0;
+  mutable unsigned _framebuffer = 0;
+  mutable unsigned _depthBuffer = 0;
+  mutable bool _drawnLately = false;
+  // Rows changed since the last upload: [begin, end).
+  mutable int _staleBegin = 0;
+  mutable int _staleEnd = 0;
+};
