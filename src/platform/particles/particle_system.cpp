@@ -21,7 +21,8 @@ Vec3 NewHeading(const ParticleSettings& settings) {
   const float ahead = Pick({std::cos(glm::radians(settings.spread)), 1});
   const float aside = std::sqrt(std::max(1 - ahead * ahead, 0.0f));
   const float bearing = Pick({0, 2 * Math::kPi});
-  return Math::LookRotation(settings.direction) * Vec3(aside * std::cos(bearing), aside * std::sin(bearing), ahead);
+  return Math::LookRotation(settings.direction) *
+         Vec3(aside * std::cos(bearing), aside * std::sin(bearing), ahead);
 }
 
 Particle NewParticle(const ParticleSettings& settings) {
@@ -106,7 +107,8 @@ void ParticleSystem::MoveParticles(float seconds) {
     particle.angle += particle.spin * seconds;
     particle.velocity = (particle.velocity + settings.gravity * seconds) * speedKept;
     particle.position += particle.velocity * seconds;
-    if (settings.wander != 0) particle.position += Meander(particle, settings.flat) * (settings.wander * seconds);
+    if (settings.wander != 0)
+      particle.position += Meander(particle, settings.flat) * (settings.wander * seconds);
   }
   std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }

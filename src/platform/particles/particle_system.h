@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/base/event.h"
-#include "platform/particles/particle_settings.h"
 #include "platform/particles/effect.h"
+#include "platform/particles/particle_settings.h"
 #include "platform/render/mesh.h"
 
 struct Particle {

@@ -22,7 +22,8 @@ void RibbonTrail::OnLateUpdate() {
   if (!emitting) return;
 
   const Point head{Object()->Position(), newPointThickness};
-  if (_points.empty() || glm::distance(_points.front().position, head.position) > kLeastSpacing * WorldWidth()) {
+  if (_points.empty() ||
+      glm::distance(_points.front().position, head.position) > kLeastSpacing * WorldWidth()) {
     _points.push_front(head);
   } else if (_points.size() == 1) {
     _points.front() = head;
@@ -37,7 +38,8 @@ void RibbonTrail::Paint(Painter& painter, Brush brush) {
   _mesh.Clear();
   for (std::size_t i = 0; i < _points.size(); ++i) {
     const Point& point = _points[i];
-    const Vec3 along = _points[i == 0 ? 0 : i - 1].position - _points[std::min(i + 1, _points.size() - 1)].position;
+    const Vec3 along =
+        _points[i == 0 ? 0 : i - 1].position - _points[std::min(i + 1, _points.size() - 1)].position;
     const float life = Math::InverseLerp(0, lifetime, point.age);
     const float halfWidth = fullWidth * point.thickness * Math::Lerp(1.0f, tailWidth, life) / 2;
     const Vec3 across = Math::Normalised(glm::cross(painter.View().forward, along)) * halfWidth;

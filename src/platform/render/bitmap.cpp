@@ -5,6 +5,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "platform/math/vectors.h"
+
 namespace {
 
 constexpr int kChannels = 4;
@@ -84,8 +86,11 @@ void Bitmap::Set(int x, int y, const Color& color) {
 
 Bitmap Bitmap::ShrunkToFit(int maxWidth, int maxHeight) const {
   if (bytes.empty() || (width <= maxWidth && height <= maxHeight)) return *this;
-  const double scale = std::min(static_cast<double>(maxWidth) / width, static_cast<double>(maxHeight) / height);
-  const auto scaled = [scale](int length) { return std::max(1, static_cast<int>(std::lround(length * scale))); };
+  const double scale =
+      std::min(static_cast<double>(maxWidth) / width, static_cast<double>(maxHeight) / height);
+  const auto scaled = [scale](int length) {
+    return std::max(1, static_cast<int>(std::lround(length * scale)));
+  };
 
   Bitmap small(scaled(width), scaled(height));
   for (int y = 0; y < small.height; ++y) {

@@ -11,7 +11,6 @@
 #include "platform/base/event.h"
 #include "platform/math/color.h"
 #include "platform/math/geometry.h"
-#include "platform/math/geometry.h"
 #include "platform/render/texture.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layers.h"
@@ -61,8 +60,8 @@ class Camera : public Component {
   float farPlane = 1000;
 
   LayerMask cullingMask = Layers::kAll;
-  int order = 0;                    // Cameras draw from the lowest order up.
-  Rect viewport{{0, 0}, {1, 1}};       // Its share of the screen.
+  int order = 0;                  // Cameras draw from the lowest order up.
+  Rect viewport{{0, 0}, {1, 1}};  // Its share of the screen.
   CameraClear clear = CameraClear::SolidColor;
   Color background{0, 0, 0, 1};
 

@@ -23,10 +23,7 @@ void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
 
 void Mesh::AddRect(const Rect& area, const Rect& uv, const Color& color) {
   const auto corner = [&](float x, float y) {
-    return Vertex{.position = {area.At({x, y}), 0},
-                  .color = color,
-                  .uv = uv.At({x, y}),
-                  .uv2 = {x, y}};
+    return Vertex{.position = {area.At({x, y}), 0}, .color = color, .uv = uv.At({x, y}), .uv2 = {x, y}};
   };
   AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/math/geometry.h"
 #include "platform/math/color.h"
 #include "platform/math/geometry.h"
 #include "platform/math/vectors.h"

@@ -3,4 +3,6 @@
 #include "platform/render/painter.h"
 #include "platform/scene/scene_object.h"
 
-void MeshRenderer::Draw(Painter& painter) { painter.Draw(mesh, Object()->LocalToWorld(), BrushWith(texture)); }
+void MeshRenderer::Draw(Painter& painter) {
+  painter.Draw(mesh, Object()->LocalToWorld(), BrushWith(texture));
+}

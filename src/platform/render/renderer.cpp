@@ -17,7 +17,9 @@ std::unique_ptr<Compositor> compositor;
 std::optional<glm::ivec2> resolution;
 int drawCalls = 0;
 
-bool Shows(const Camera& camera, const Drawable& drawable) { return drawable.IsLive() && drawable.IsSeenBy(camera); }
+bool Shows(const Camera& camera, const Drawable& drawable) {
+  return drawable.IsLive() && drawable.IsSeenBy(camera);
+}
 
 // By order, then from far to near, then as they were made.
 std::vector<Drawable*> InPaintingOrder(const Camera& camera) {

@@ -25,8 +25,8 @@ const ShaderRegistration kShader("Sky", {.declarations = R"(
 
 // Long, level streaks. Whole numbers of waves go round the sky, so there is no seam.
 float CloudCover(float bearing, float height) {
-  const float streaks = std::sin(height * 23 + 1.3f * std::sin(bearing * 5)) + std::sin(bearing * 7 + height * 9) +
-                        0.5f * std::sin(bearing * 13 - height * 31);
+  const float streaks = std::sin(height * 23 + 1.3f * std::sin(bearing * 5)) +
+                        std::sin(bearing * 7 + height * 9) + 0.5f * std::sin(bearing * 13 - height * 31);
   return glm::smoothstep(0.3f, 1.6f, streaks) * glm::smoothstep(0.0f, 0.15f, height);
 }
 

@@ -40,7 +40,8 @@ Rect Texture::UvOf(int x, int y, int width, int height) const {
 
 void Texture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
   const std::size_t rowBytes = static_cast<std::size_t>(width) * BytesPerPixel();
-  const bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= _width && y + height <= _height;
+  const bool inside =
+      x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= _width && y + height <= _height;
   if (_pixels.empty() || !inside || pixels.size() < rowBytes * height) {
     throw std::out_of_range("The block of pixels does not fit the texture");
   }

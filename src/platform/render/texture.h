@@ -16,8 +16,8 @@ class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
 struct TextureOptions {
-  bool repeat = false;   // Tiles outside 0..1, where it would otherwise stretch its edge.
-  bool mipmaps = false;  // For pictures that are also seen at less than half their size.
+  bool repeat = false;         // Tiles outside 0..1, where it would otherwise stretch its edge.
+  bool mipmaps = false;        // For pictures that are also seen at less than half their size.
   bool premultiplied = false;  // The source's colours are already multiplied by its alpha.
 };
 

@@ -45,7 +45,8 @@ Brush WithMaterialValues(Brush brush) {
 
 void DescribeAttribute(GLuint index, int floats, std::size_t offset) {
   glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                        reinterpret_cast<void*>(offset));
 }
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
@@ -117,8 +118,8 @@ void Batcher::End() {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Batcher::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Mat4& toWorld,
-                   const Brush& givenBrush) {
+void Batcher::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                   const Mat4& toWorld, const Brush& givenBrush) {
   const Brush brush = WithMaterialValues(givenBrush);
   if (brush.tint.a < kInvisible || (brush.additive && _mode == PaintMode::Depth)) return;
 
@@ -128,10 +129,11 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const std::uint32
   if (_visible.empty()) return;
   ++_visibleCount;
 
-  const ProgramFeatures needs{.textures = brush.texture ? 1 : 0,
-                              .remap = brush.field.has_value(),
-                              .add = brush.flash.a > 0 || (brush.fogged && _pass.fog.enabled && !brush.additive),
-                              .cutOut = _stampingMask || _mode == PaintMode::Depth};
+  const ProgramFeatures needs{
+      .textures = brush.texture ? 1 : 0,
+      .remap = brush.field.has_value(),
+      .add = brush.flash.a > 0 || (brush.fogged && _pass.fog.enabled && !brush.additive),
+      .cutOut = _stampingMask || _mode == PaintMode::Depth};
   const int slot = Join(material, brush.texture, needs, area);
 
   const auto first = static_cast<std::uint32_t>(_vertices.size());
@@ -168,7 +170,8 @@ float Batcher::KeepVisibleTriangles(std::span<const Vertex> vertices, std::span<
   float area = 0;
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     const std::array corners{indices[i], indices[i + 1], indices[i + 2]};
-    if (std::ranges::max(corners) >= vertices.size()) throw std::out_of_range("A triangle names a missing vertex");
+    if (std::ranges::max(corners) >= vertices.size())
+      throw std::out_of_range("A triangle names a missing vertex");
     const Placed &a = _placed[corners[0]], &b = _placed[corners[1]], &c = _placed[corners[2]];
     const auto isClear = [&](std::uint32_t index) { return vertices[index].color.a < kInvisible; };
     if (!displaced && (a.outside & b.outside & c.outside) != 0) continue;
@@ -230,7 +233,8 @@ void Batcher::AppendVertices(std::span<const Vertex> vertices, const Brush& brus
     _vertices.push_back({
         .position = _placed[i].world,
         .uv = vertex.uv,
-        .multiply = {Vec3(colour) * (strength * (1 - brush.flash.a) * (1 - fog)), brush.additive ? 0 : opacity},
+        .multiply = {Vec3(colour) * (strength * (1 - brush.flash.a) * (1 - fog)),
+                     brush.additive ? 0 : opacity},
         .add = glm::mix(flash, fogColour, fog) * strength,
         .gain = brush.texture ? 1.0f : 0.0f,
         .bias = brush.texture ? 0.0f : 1.0f,

@@ -79,7 +79,8 @@ class Batcher final : public Painter {
                              const Material& material);
   Vec2 ToPixels(const Vec4& clip) const;
   int Join(const Material& material, const Texture* texture, ProgramFeatures needs, float area);
-  void AppendVertices(std::span<const Vertex> vertices, const Brush& brush, const Material& material, int slot);
+  void AppendVertices(std::span<const Vertex> vertices, const Brush& brush, const Material& material,
+                      int slot);
   void SharpenField(std::span<const Vertex> vertices, const Brush& brush);
   void StampMask(const Mask& mask, unsigned operation);
   void ApplyClip();

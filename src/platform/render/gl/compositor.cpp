@@ -44,7 +44,9 @@ void Clear(const Color& color) {
 }
 
 Vec3 SceneLight() {
-  const auto strength = [](const Color& color, float intensity) { return Vec3(color.r, color.g, color.b) * intensity; };
+  const auto strength = [](const Color& color, float intensity) {
+    return Vec3(color.r, color.g, color.b) * intensity;
+  };
   const AtmosphereSettings& air = Atmosphere::Current();
   Vec3 total = strength(air.ambientColor, air.ambientIntensity);
   for (const Ref<Light>& light : Light::AllEnabled()) {
@@ -103,18 +105,20 @@ Pass Compositor::PassFor(const Camera& camera) const {
   const glm::ivec2 corner(glm::round(share.min * target.Size()));
   const glm::ivec2 size(glm::round(share.Size() * target.Size()));
   const auto object = camera.Object();
-  return {.target = &target,
-          .box = {corner.x, corner.y, size.x, size.y},
-          .view = {camera.WorldToClip(), object->Position(), object->Right(), object->Up(), object->Forward()},
-          .fog = Atmosphere::Current().fog,
-          .light = SceneLight()};
+  return {
+      .target = &target,
+      .box = {corner.x, corner.y, size.x, size.y},
+      .view = {camera.WorldToClip(), object->Position(), object->Right(), object->Up(), object->Forward()},
+      .fog = Atmosphere::Current().fog,
+      .light = SceneLight()};
 }
 
 // Begins the pass, too.
 void Compositor::PaintBackground(const Camera& camera, const Pass& pass) {
   if (camera.backdrop) {
     for (const GLbitfield plane : {GL_COLOR_BUFFER_BIT, GL_DEPTH_BUFFER_BIT}) {
-      Copy(*camera.backdrop, WholeOf(*camera.backdrop), TextureStore::FramebufferOf(*pass.target), pass.box, plane);
+      Copy(*camera.backdrop, WholeOf(*camera.backdrop), TextureStore::FramebufferOf(*pass.target), pass.box,
+           plane);
     }
   }
   _batcher.Begin(pass);
@@ -135,7 +139,9 @@ void Compositor::PaintDrawable(Drawable& drawable, PaintMode mode) {
 
 // Draws the glowing things again, small, with whatever stands in front of them in black.
 void Compositor::Bloom(const Pass& pass, const BloomEffect& bloom, std::span<Drawable* const> drawables) {
-  const auto glows = [&](const Drawable* drawable) { return Layers::Includes(bloom.layerMask, drawable->Object()->Layer()); };
+  const auto glows = [&](const Drawable* drawable) {
+    return Layers::Includes(bloom.layerMask, drawable->Object()->Layer());
+  };
   if (bloom.intensity <= 0 || std::ranges::none_of(drawables, glows)) return;
 
   const Texture& glow = Spare(pass.box, bloom.divider);

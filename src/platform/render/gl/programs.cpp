@@ -121,9 +121,10 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
 GLuint Build(const std::string& name, const ShaderSource& source, const ProgramFeatures& features) {
   const bool named = !name.empty();
   const GLuint program = glCreateProgram();
-  std::string complaints = Attach(program, GL_VERTEX_SHADER,
-                                  fmt::format("{}{}\nvoid Displace() {{\n{}\n}}{}", Header(named, features, "out"),
-                                              source.declarations, source.vertex, kVertexMain));
+  std::string complaints =
+      Attach(program, GL_VERTEX_SHADER,
+             fmt::format("{}{}\nvoid Displace() {{\n{}\n}}{}", Header(named, features, "out"),
+                         source.declarations, source.vertex, kVertexMain));
   complaints += Attach(program, GL_FRAGMENT_SHADER,
                        fmt::format("{}{}{}\nvec4 Shade() {{\n{}\n}}{}", Header(named, features, "in"), kTexel,
                                    source.declarations, source.fragment, kFragmentMain));
@@ -205,7 +206,7 @@ void Program::Use(const Viewpoint& view, const Material& material) const {
 
   int freeUnit = ProgramFeatures::kMaxTextures;
   for (const auto& [name, location, type] : _uniforms) {
-    const ShaderValues& values = material.Find(name) ? material : Shaders::Globals();
+    const ShaderValues& values = material.Find(name) ? material : std::as_const(Shaders::Globals());
     if (type == GL_SAMPLER_2D) {
       SetSampler(location, freeUnit++, values.GetTexture(name).get());
     } else if (const auto ofView = ViewValue(name, view)) {

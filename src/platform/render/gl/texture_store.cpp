@@ -49,7 +49,8 @@ void Allocate(GLenum format, int width, int height, const TextureOptions& option
   glTexStorage2D(GL_TEXTURE_2D, lastLevel + 1, format, width, height);
 
   // Blending two mip levels would double the cost of every pixel on a software driver.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -72,7 +73,8 @@ void TextureStore::Bind(const Texture& texture, int unit) {
 }
 
 unsigned TextureStore::FramebufferOf(const Texture& target) {
-  if (target._kind != Texture::Kind::RenderTarget) throw std::logic_error("This texture is not a render target");
+  if (target._kind != Texture::Kind::RenderTarget)
+    throw std::logic_error("This texture is not a render target");
   if (target._name == 0) Load(target);
   return target._framebuffer;
 }
@@ -83,7 +85,8 @@ void TextureStore::Load(const Texture& texture) {
   resident.push_back(&texture);
 
   if (texture._kind == Texture::Kind::File) return LoadFile(texture);
-  Allocate(texture.BytesPerPixel() == 1 ? GL_R8 : GL_RGBA8, texture._width, texture._height, texture._options);
+  Allocate(texture.BytesPerPixel() == 1 ? GL_R8 : GL_RGBA8, texture._width, texture._height,
+           texture._options);
   if (texture._kind == Texture::Kind::RenderTarget) return AttachFramebuffer(texture);
   texture._staleBegin = 0;
   texture._staleEnd = texture._height;
@@ -120,7 +123,8 @@ void TextureStore::AttachFramebuffer(const Texture& target) {
   glGenFramebuffers(1, &target._framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target._framebuffer);
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target._name, 0);
-  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target._depthBuffer);
+  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            target._depthBuffer);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

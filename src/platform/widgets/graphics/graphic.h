@@ -4,7 +4,7 @@
 // frame (a skeleton, particles), derive from Graphic and override Paint.
 #pragma once
 
-#include "platform/math/rect.h"
+#include "platform/math/geometry.h"
 #include "platform/render/painter.h"
 #include "platform/widgets/widget.h"
 
