@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/base/log.h"
 #include "platform/device/data_folder.h"
 
 CappedLog::CappedLog(std::filesystem::path name, std::uintmax_t capInBytes)
@@ -21,4 +22,10 @@ bool CappedLog::Append(std::string_view line) {
   std::ofstream output(file, std::ios::app | std::ios::binary);
   output << line << '\n' << std::flush;
   return output.good();
+}
+
+void StartLogFile() {
+  Log::AddSink([log = CappedLog("logs/game.log")](Log::Level level, std::string_view text) mutable {
+    log.Append(Log::PlainLine(level, text));
+  });
 }

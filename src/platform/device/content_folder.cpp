@@ -1,5 +1,7 @@
 #include "platform/device/content_folder.h"
 
+#include "platform/base/log.h"
+
 namespace {
 
 std::filesystem::path Locate() {
@@ -32,7 +34,7 @@ std::optional<Json> ContentFolder::ReadJson(const std::filesystem::path& name) {
   if (!text) return std::nullopt;
   std::string error;
   std::optional<Json> json = Json::Parse(*text, &error);
-  if (!json) fmt::print(stderr, "{}: {}", name.string(), error);
+  if (!json) Log::Error("{}: {}", name.string(), error);
   return json;
 }
 

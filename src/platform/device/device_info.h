@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include <boost/describe/enum.hpp>
+
 // What the game tells services it runs on. Every build says Android, the platform whose services the
 // local ones stand in for; tests choose another to reach its branches.
 enum class DevicePlatform { Android, IOS, Editor, Other };
+BOOST_DESCRIBE_ENUM(DevicePlatform, Android, IOS, Editor, Other)
 
 namespace DeviceInfo {
 

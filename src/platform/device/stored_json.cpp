@@ -1,5 +1,6 @@
 #include "platform/device/stored_json.h"
 
+#include "platform/base/log.h"
 #include "platform/device/data_folder.h"
 
 StoredJson::StoredJson(std::filesystem::path name, Files::Access access)
@@ -15,7 +16,7 @@ Json& StoredJson::operator*() {
 
 bool StoredJson::Save() {
   const FileResult result = Files::Replace(File(), (**this).PrettyText(), _access);
-  if (!result) fmt::print(stderr, "{}", result.error);
+  if (!result) Log::Error("{}", result.error);
   return static_cast<bool>(result);
 }
 
@@ -29,7 +30,7 @@ Json StoredJson::Load() const {
   if (json && json->IsObject()) return std::move(*json);
 
   const FileResult setAside = Files::MoveOver(file, file.string() + ".damaged");
-  fmt::print(stderr, "{} cannot be read; starting afresh. {}", file.string(),
-             setAside ? "It has been set aside." : setAside.error);
+  Log::Warning("{} cannot be read; starting afresh. {}", file.string(),
+               setAside ? "It has been set aside." : setAside.error);
   return Json::Object{};
 }

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <map>
 
+#include "platform/base/log.h"
 #include "platform/device/content_folder.h"
 #include "platform/device/term_file.h"
+#include "platform/scene/resources.h"
 
 namespace Translations {
 namespace {
@@ -26,10 +28,10 @@ struct Table {
 
 void LoadFile(const std::filesystem::path& path, Column& column) {
   TermFile file = TermFile::Parse(Files::Read(path).value_or(""));
-  for (const int line : file.badLines) fmt::print(stderr, "{}:{}: expected TERM = text", path.string(), line);
+  for (const int line : file.badLines) Log::Error("{}:{}: expected TERM = text", path.string(), line);
   for (auto& [term, text] : file.entries) {
     if (!column.texts.try_emplace(term, std::move(text)).second) {
-      fmt::print(stderr, "{}: the term {} is defined twice", path.string(), term);
+      Log::Warning("{}: the term {} is defined twice", path.string(), term);
     }
   }
 }
@@ -122,6 +124,7 @@ std::optional<std::string> Find(std::string_view term) {
 
 std::string Translate(std::string_view term) {
   std::optional<std::string> text = Find(term);
+  if (!text && !term.empty()) Resources::NoteMissing("term", term);
   return std::move(text).value_or("");
 }
 

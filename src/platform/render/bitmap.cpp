@@ -35,6 +35,16 @@ Color AverageOf(const Bitmap& bitmap, int left, int top, int right, int bottom) 
   return {sum.x, sum.y, sum.z, sum.w};
 }
 
+std::optional<Bitmap> Decoded(auto decode) {
+  Bitmap bitmap;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(decode(&bitmap.width, &bitmap.height),
+                                                         stbi_image_free);
+  if (!pixels) return std::nullopt;
+  const std::size_t size = static_cast<std::size_t>(bitmap.width) * bitmap.height * kChannels;
+  bitmap.bytes.assign(pixels.get(), pixels.get() + size);
+  return bitmap;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, const Color& fill)
@@ -44,13 +54,15 @@ Bitmap::Bitmap(int width, int height, const Color& fill)
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
-  Bitmap bitmap;
-  const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load(file.c_str(), &bitmap.width, &bitmap.height, nullptr, kChannels), stbi_image_free);
-  if (!pixels) return std::nullopt;
-  const std::size_t size = static_cast<std::size_t>(bitmap.width) * bitmap.height * kChannels;
-  bitmap.bytes.assign(pixels.get(), pixels.get() + size);
-  return bitmap;
+  return Decoded(
+      [&](int* width, int* height) { return stbi_load(file.c_str(), width, height, nullptr, kChannels); });
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> file) {
+  return Decoded([&](int* width, int* height) {
+    return stbi_load_from_memory(file.data(), static_cast<int>(file.size()), width, height, nullptr,
+                                 kChannels);
+  });
 }
 
 std::vector<std::uint8_t> Bitmap::EncodePng() const {

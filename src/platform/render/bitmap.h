@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -15,6 +16,7 @@ struct Bitmap {
 
   // None when the file is missing or is not an image.
   static std::optional<Bitmap> Load(const std::filesystem::path& file);
+  static std::optional<Bitmap> Decode(std::span<const std::uint8_t> file);
   [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
   std::vector<std::uint8_t> EncodePng() const;
 
