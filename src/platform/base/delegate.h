@@ -55,6 +55,8 @@ class Delegate<R(Args...)> {
     return running->Call(std::forward<Args>(args)...);
   }
 
+  // Names nothing for a delegate without a receiver.
+  Lifetime Receiver() const { return _receiver; }
   bool IsFreeFunction() const { return _target && _target->IsFreeFunction(); }
 
   bool operator==(const Delegate& other) const {

@@ -25,3 +25,8 @@ void Credentials::Set(std::string_view key, std::string_view value) {
 void Credentials::Remove(std::string_view key) {
   if (Store()->Remove(key)) Store().Save();
 }
+
+void Credentials::RemoveAll() {
+  *Store() = Json::Object{};
+  Store().Save();
+}

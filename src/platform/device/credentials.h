@@ -12,5 +12,6 @@ std::optional<std::string> Get(std::string_view key);
 // A change is on the disk by the time its call returns.
 void Set(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
+void RemoveAll();
 
 }  // namespace Credentials

@@ -1,0 +1,27 @@
+// What a chest holds, or several chests together.
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace Vantu::ScriptHelpers {
+
+struct ChestContents {
+  int gold = 0;
+  int redeals = 0;
+  int energy = 0;
+  std::set<std::string> creatures;
+
+  static ChestContents empty() { return {}; }
+
+  friend ChestContents operator+(ChestContents sum, const ChestContents& other) {
+    sum.gold += other.gold;
+    sum.redeals += other.redeals;
+    sum.energy += other.energy;
+    sum.creatures.insert(other.creatures.begin(), other.creatures.end());
+    return sum;
+  }
+  bool operator==(const ChestContents&) const = default;
+};
+
+}  // namespace Vantu::ScriptHelpers
