@@ -7,6 +7,7 @@
 #include "art/sprites.h"
 #include "rigs/clips.h"
 #include "rigs/figure_files.h"
+#include "sound/sound_files.h"
 #include "support/work.h"
 
 namespace Bake {
@@ -37,6 +38,11 @@ class JobLister {
     const std::string hash = _artHash + HashOf(FilesBelow(_assets / "rigs", ".json"));
     AddForEach("creatures", ".svg", hash, std::bind_front(BakeCreature, _assets));
     AddForEach("figures", ".svg", hash, std::bind_front(BakeFigure, _assets));
+  }
+
+  void AddSounds() {
+    AddForEach("music", ".abc", ORVIA_SOUND_VERSION, BakeTune);
+    AddForEach("sounds", ".sounds", ORVIA_SOUND_VERSION, BakeEffects);
   }
 
   void AddCopies(const char* folder) {
@@ -74,6 +80,7 @@ class JobLister {
 
 std::vector<Job> ListJobs(const Path& assets) {
   JobLister lister(assets);
+  lister.AddSounds();  // First, for a tune is the longest job.
   lister.AddAtlases();
   lister.AddFigures();
   lister.AddCopies("data");
