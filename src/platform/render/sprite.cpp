@@ -27,8 +27,9 @@ class Catalogue {
     _pages = Baked::Unpack<std::vector<Baked::Page>>(*index);
 
     for (const Baked::Page& page : _pages) {
-      const TexturePtr texture = Texture::FromFile(ContentFolder::Path() / page.file, page.width, page.height,
-                                                   {.repeat = page.repeats, .mipmaps = true, .premultiplied = true});
+      const TexturePtr texture =
+          Texture::FromFile(ContentFolder::Path() / page.file, page.width, page.height,
+                            {.repeat = page.repeats, .mipmaps = true, .premultiplied = true});
       for (const Baked::Region& region : page.regions) Add(region, texture);
     }
   }

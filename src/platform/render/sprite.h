@@ -16,7 +16,7 @@ struct SpriteBorder {
   bool operator==(const SpriteBorder&) const = default;
 };
 
-// A cheap value; the default one is "no sprite". Its texture stays loaded while any copy lives.
+// A cheap value; the default one is "no sprite". Its pixels are not loaded until it is drawn.
 // Everything here has y (and v) pointing up. Colours are premultiplied by alpha.
 struct Sprite {
   // No sprite when the name is unknown. A flipbook's name gives its first frame.

@@ -27,7 +27,7 @@ class Texture {
   enum class Kind { File, Colour, SingleChannel, RenderTarget };
 
  public:
-  // A PNG of the given size. A file that cannot be read is logged and draws nothing.
+  // A baked page of the given size. A file that cannot be read is logged and draws nothing.
   static TexturePtr FromFile(std::filesystem::path file, int width, int height, TextureOptions options = {});
   static TexturePtr FromBitmap(const Bitmap& bitmap, TextureOptions options = {});
   // One byte a pixel, all zero at first, drawn as white of that opacity: a glyph atlas.

@@ -3,7 +3,9 @@
 #include "platform/base/log.h"
 #include "platform/time/time.h"
 
-void ClipPlayer::Define(std::string name, Clip clip) { _clips.insert_or_assign(std::move(name), std::move(clip)); }
+void ClipPlayer::Define(std::string name, Clip clip) {
+  _clips.insert_or_assign(std::move(name), std::move(clip));
+}
 
 void ClipPlayer::Play(std::string_view name) {
   const auto clip = _clips.find(name);

@@ -29,7 +29,8 @@ std::string Run(std::vector<std::string> words, const ScratchFolder& scratch) {
   const Path printed = scratch / "printed";
   posix_spawn_file_actions_t redirection;
   posix_spawn_file_actions_init(&redirection);
-  posix_spawn_file_actions_addopen(&redirection, STDOUT_FILENO, printed.c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
+  posix_spawn_file_actions_addopen(&redirection, STDOUT_FILENO, printed.c_str(), O_WRONLY | O_CREAT,
+                                   S_IRUSR | S_IWUSR);
   posix_spawn_file_actions_adddup2(&redirection, STDOUT_FILENO, STDERR_FILENO);
 
   const ProcessorTurn turn;
@@ -105,7 +106,8 @@ long ReadTrack(std::string_view track, std::map<long, long>& tempos) {
 Timing ReadTiming(std::string_view midi) {
   std::string_view header = TakeChunk(midi).substr(4);
   Timing timing{.ticksPerBeat = TakeBigEndian(header, 2)};
-  while (!midi.empty()) timing.lastTick = std::max(timing.lastTick, ReadTrack(TakeChunk(midi), timing.tempos));
+  while (!midi.empty())
+    timing.lastTick = std::max(timing.lastTick, ReadTrack(TakeChunk(midi), timing.tempos));
   return timing;
 }
 
@@ -150,7 +152,8 @@ std::string MidiFromNotes(int program, const std::vector<MidiNote>& notes) {
   }
   std::string track;
   long now = 0;
-  for (const auto& [tick, message] : messages) track += VariableLength(tick - std::exchange(now, tick)) + message;
+  for (const auto& [tick, message] : messages)
+    track += VariableLength(tick - std::exchange(now, tick)) + message;
   track += Message({0, kMeta, kEndOfTrack, 0});
   return "MThd" + BigEndian(6, 4) + BigEndian(1, 2) + BigEndian(1, 2) + BigEndian(kTicksPerBeat, 2) + "MTrk" +
          BigEndian(track.size(), 4) + track;
@@ -158,7 +161,8 @@ std::string MidiFromNotes(int program, const std::vector<MidiNote>& notes) {
 
 std::string MidiFromAbc(const Path& file) {
   const ScratchFolder scratch;
-  std::vector<std::string> complaints = Split(Run({"abc2midi", absolute(file), "-o", scratch / "out.mid"}, scratch), "\n");
+  std::vector<std::string> complaints =
+      Split(Run({"abc2midi", absolute(file), "-o", scratch / "out.mid"}, scratch), "\n");
   std::erase_if(complaints, [](const std::string& line) { return !Matches("*Error*|*Warning*", line); });
   if (!complaints.empty()) Fail("{}", fmt::join(complaints, "\n"));
   return ReadFile(scratch / "out.mid");

@@ -22,7 +22,8 @@ float ParsePitch(const std::string& text) {
   constexpr std::string_view kOctave = "C D EF G A B";
   if (std::smatch note; std::regex_match(text, note, kNote)) {
     const float accidental = note[2] == "#" ? 1 : note[2] == "b" ? -1 : 0;
-    return HertzOfKey(12 * (Number(note.str(3)) + 1) + static_cast<float>(kOctave.find(note.str(1))) + accidental);
+    return HertzOfKey(12 * (Number(note.str(3)) + 1) + static_cast<float>(kOctave.find(note.str(1))) +
+                      accidental);
   }
   const float hertz = text.starts_with('m') ? HertzOfKey(Number(text.substr(1))) : Number(text);
   if (hertz < 1 || hertz > 20'000) Fail("{} Hz cannot be heard", hertz);
@@ -129,7 +130,8 @@ Layer ParseLayer(const std::vector<std::string>& words) {
 
 void ParseLine(const std::string& line, std::vector<Recipe>& recipes) {
   std::vector<std::string> words = Split(line);
-  words.erase(std::ranges::find_if(words, [](const std::string& word) { return word.starts_with('#'); }), words.end());
+  words.erase(std::ranges::find_if(words, [](const std::string& word) { return word.starts_with('#'); }),
+              words.end());
   if (words.empty()) return;
 
   if (words.front().starts_with('[')) {
@@ -146,7 +148,8 @@ void ParseLine(const std::string& line, std::vector<Recipe>& recipes) {
 float Glide::At(float t) const { return from * std::pow(to / from, t); }
 
 int MidiKeyOf(float hertz) {
-  return std::clamp(static_cast<int>(std::lround(kConcertKey + 12 * std::log2(hertz / kConcertPitch))), 0, 127);
+  return std::clamp(static_cast<int>(std::lround(kConcertKey + 12 * std::log2(hertz / kConcertPitch))), 0,
+                    127);
 }
 
 std::vector<Recipe> ParseRecipes(std::string_view text) {

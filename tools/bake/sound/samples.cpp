@@ -36,7 +36,8 @@ class VorbisWriter {
   explicit VorbisWriter(int channels) {
     constexpr float kQuality = 0.4f;
     vorbis_info_init(&_info);
-    if (vorbis_encode_init_vbr(&_info, channels, kSampleRate, kQuality) != 0) Fail("Vorbis cannot encode this");
+    if (vorbis_encode_init_vbr(&_info, channels, kSampleRate, kQuality) != 0)
+      Fail("Vorbis cannot encode this");
     vorbis_analysis_init(&_encoder, &_info);
     vorbis_block_init(&_encoder, &_block);
     ogg_stream_init(&_stream, 1);
@@ -136,7 +137,8 @@ void TrimTail(Sound& sound) {
   const float faint = PeakOf(sound) * Amplitude(-54);
   std::size_t length = 0;
   for (const Samples& channel : sound) {
-    const auto last = std::find_if(channel.rbegin(), channel.rend(), [=](float s) { return std::abs(s) > faint; });
+    const auto last =
+        std::find_if(channel.rbegin(), channel.rend(), [=](float s) { return std::abs(s) > faint; });
     length = std::max<std::size_t>(length, channel.rend() - last);
   }
   for (Samples& channel : sound) channel.resize(length);
@@ -148,8 +150,8 @@ void Normalise(Sound& sound, float level, float stretchSeconds) {
   const float peak = PeakOf(sound);
   if (peak < Amplitude(kSilence)) Fail("it is silent");
 
-  const float gain =
-      std::min(Amplitude(level) / Loudness(sound, SampleCount(stretchSeconds)), Amplitude(kHighestPeak) / peak);
+  const float gain = std::min(Amplitude(level) / Loudness(sound, SampleCount(stretchSeconds)),
+                              Amplitude(kHighestPeak) / peak);
   for (Samples& channel : sound) {
     for (float& sample : channel) sample *= gain;
   }

@@ -15,7 +15,8 @@ constexpr float kMusicLevel = -20, kMusicStretch = 3;
 constexpr float kEffectLevel = -17, kEffectStretch = 0.15f;
 
 bool IsSting(const std::string& score) {
-  return std::ranges::any_of(Split(score, "\n"), [](const std::string& line) { return Matches("R:*sting*", line); });
+  return std::ranges::any_of(Split(score, "\n"),
+                             [](const std::string& line) { return Matches("R:*sting*", line); });
 }
 
 struct Take {
@@ -28,7 +29,8 @@ std::vector<Take> TakesOf(const std::vector<Recipe>& recipes) {
   std::vector<Take> takes;
   for (const Recipe& recipe : recipes) {
     if (recipe.variants == 0) takes.push_back({&recipe, recipe.name, 0});
-    for (int i = 0; i < recipe.variants; ++i) takes.push_back({&recipe, fmt::format("{}_{}", recipe.name, i + 1), i});
+    for (int i = 0; i < recipe.variants; ++i)
+      takes.push_back({&recipe, fmt::format("{}_{}", recipe.name, i + 1), i});
   }
   return takes;
 }
@@ -75,7 +77,8 @@ std::vector<File> BakeEffects(const Path& file) {
     const std::vector<Take> takes = TakesOf(recipes);
     std::vector<File> files(takes.size());
     InParallel(takes.size(), [&](std::size_t i) {
-      files[i] = {"sounds/" + takes[i].name + ".ogg", Within(takes[i].name, [&] { return BakeTake(takes[i]); })};
+      files[i] = {"sounds/" + takes[i].name + ".ogg",
+                  Within(takes[i].name, [&] { return BakeTake(takes[i]); })};
     });
     return files;
   });

@@ -16,7 +16,9 @@ constexpr float kHighestPartial = 16'000;
 
 using Chance = std::minstd_rand;
 
-float Hiss(Chance& chance) { return 2 * static_cast<float>(chance()) / static_cast<float>(Chance::max()) - 1; }
+float Hiss(Chance& chance) {
+  return 2 * static_cast<float>(chance()) / static_cast<float>(Chance::max()) - 1;
+}
 
 // One of the pure tones that make up a voice.
 struct Partial {
@@ -38,7 +40,8 @@ std::vector<Partial> PartialsOf(Voice voice) {
     case Voice::Triangle: return Harmonics(2, 2);
     case Voice::Square: return Harmonics(2, 1);
     case Voice::Saw: return Harmonics(1, 1);
-    case Voice::Bell: return {{1, 1}, {2.005f, 0.35f, 1.5f}, {2.76f, 0.4f, 3}, {5.4f, 0.2f, 7}, {8.93f, 0.08f, 12}};
+    case Voice::Bell:
+      return {{1, 1}, {2.005f, 0.35f, 1.5f}, {2.76f, 0.4f, 3}, {5.4f, 0.2f, 7}, {8.93f, 0.08f, 12}};
     case Voice::Wood: return {{1, 1, 2}, {2.57f, 0.45f, 8}, {4.1f, 0.3f, 16}, {6.3f, 0.15f, 28}};
     case Voice::Pluck: {
       std::vector<Partial> partials = Harmonics(1, 1.2f);
@@ -74,7 +77,8 @@ Samples PlayNote(const Layer& layer, const Glide& pitch, float transposition, Ch
       value += partial.amplitude * std::exp(-partial.damping * t) * std::sin(phase * partial.ratio);
     }
     phase += kTurn * hertz / kSampleRate;
-    note[i] = (layer.voice == Voice::Noise ? Hiss(chance) : static_cast<float>(value)) * Envelope(layer, time);
+    note[i] =
+        (layer.voice == Voice::Noise ? Hiss(chance) : static_cast<float>(value)) * Envelope(layer, time);
   }
   return note;
 }
@@ -87,7 +91,8 @@ Samples PlayPhrase(const Layer& layer, float transposition, Chance& chance) {
     const float start = static_cast<float>(step) * layer.step;
     for (const Glide& pitch : layer.phrase[step % layer.phrase.size()]) {
       if (sampled) {
-        notes.push_back({start, layer.seconds, MidiKeyOf(pitch.from * (layer.voice == Voice::Drums ? 1 : transposition))});
+        notes.push_back({start, layer.seconds,
+                         MidiKeyOf(pitch.from * (layer.voice == Voice::Drums ? 1 : transposition))});
       } else {
         MixInto(phrase, PlayNote(layer, pitch, transposition, chance), SampleCount(start));
       }
@@ -95,7 +100,8 @@ Samples PlayPhrase(const Layer& layer, float transposition, Chance& chance) {
   }
   if (!sampled) return phrase;
 
-  Sound played = PlayMidi(MidiFromNotes(layer.voice == Voice::Drums ? kDrumProgram : layer.program, notes), Hall::Dry);
+  Sound played =
+      PlayMidi(MidiFromNotes(layer.voice == Voice::Drums ? kDrumProgram : layer.program, notes), Hall::Dry);
   TrimTail(played);
   for (const Samples& channel : played) MixInto(phrase, channel, 0);
   return phrase;
@@ -108,7 +114,8 @@ void Filter(Samples& samples, Pass pass, const Glide& frequency, float q, float 
   float band = 0;
   float low = 0;
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    const float hertz = frequency.At(static_cast<float>(i) / static_cast<float>(samples.size())) * transposition;
+    const float hertz =
+        frequency.At(static_cast<float>(i) / static_cast<float>(samples.size())) * transposition;
     const float g = std::tan(std::numbers::pi_v<float> * std::min(hertz, kHighestPartial) / kSampleRate);
     const float highOut = (samples[i] - (1 / q + g) * band - low) / (1 + g / q + g * g);
     const float bandOut = g * highOut + band;

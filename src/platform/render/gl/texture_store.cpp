@@ -2,8 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/baked/pixels.h"
 #include "platform/base/log.h"
-#include "platform/render/bitmap.h"
+#include "platform/device/files.h"
 #include "platform/render/texture.h"
 
 namespace {
@@ -93,13 +94,16 @@ void TextureStore::Load(const Texture& texture) {
 }
 
 void TextureStore::LoadFile(const Texture& texture) {
-  std::optional<Bitmap> bitmap = Bitmap::Load(texture._file);
-  if (!bitmap) {
-    Log::Error("Cannot read the picture {}", texture._file.string());
-    bitmap.emplace(1, 1);
+  Baked::Pixels pixels(1, 1);
+  try {
+    pixels = Baked::DecodePixels(Files::Read(texture._file).value_or(""));
+  } catch (const std::runtime_error& error) {
+    Log::Error("Cannot read the picture {}: {}", texture._file.string(), error.what());
   }
-  Allocate(GL_RGBA8, bitmap->width, bitmap->height, texture._options);
-  UploadRows(bitmap->bytes, 0, bitmap->width, 4, texture._options);
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(pixels.values.data()),
+                        pixels.values.size() * 4);
+  Allocate(GL_RGBA8, pixels.width, pixels.height, texture._options);
+  UploadRows(bytes, 0, pixels.width, 4, texture._options);
 }
 
 void TextureStore::UploadStaleRows(const Texture& texture) {
