@@ -1,4 +1,4 @@
-// The engine's own side of input: stepping it, and keeping from the game what was meant for a sheet
+// The engine's own side of input: routing it to widgets, and keeping from the game what was meant for a sheet
 // or the console that lies over it.
 #pragma once
 
@@ -14,12 +14,10 @@ struct WheelTurn {
   float notches = 0;
 };
 
-// Takes in what was fed since the last frame.
-void BeginFrame(float realSeconds);
-// Shows the game the fingers that nothing withheld, and raises their taps and swipes.
-void Publish();
+// Raised at the start of each frame, when the input is in and the game has not yet been shown it.
+Event<>& Routing();
 
-// Between the two: every real finger, and the wheel.
+// For its listeners: every real finger, withheld or not, and the wheel.
 std::span<const Finger> Touches();
 std::optional<WheelTurn> Wheel();
 void WithholdFinger(int id);

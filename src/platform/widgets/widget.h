@@ -18,7 +18,4 @@ struct Inheritance {
 class Widget : public Component {
  public:
   virtual void HandDown(Inheritance&) const {}
-  // Once a frame after the late updates, drawn or not, for a widget that is active and enabled
-  // below a canvas; children come before their parents.
-  virtual void Settle(float /*realSeconds*/) {}
 };

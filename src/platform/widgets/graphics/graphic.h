@@ -14,12 +14,11 @@ class Graphic : public Widget {
   void SetAlpha(float alpha) { color.a = alpha; }
   // Eases a second opacity, which multiplies the colour's, in real time; 0 seconds sets it.
   void CrossFade(float opacity, float seconds);
-  float CrossFadeOpacity() const { return _opacity; }
+  float CrossFadeOpacity() const;
 
   // `brush` comes with this graphic's material and with the tint of its groups and cross-fade;
   // `color` is the graphic's own to apply. Never called when drawing is off.
   virtual void Paint(Painter& painter, const Mat4& toWorld, Brush brush) = 0;
-  void Settle(float realSeconds) override;
 
   Color color{1, 1, 1, 1};
   Material material;
@@ -29,9 +28,10 @@ class Graphic : public Widget {
   float touchMargin = 0;
 
  private:
-  float _opacity = 1;
-  float _targetOpacity = 1;
-  float _fadeSpeed = 0;
+  float _fadeFrom = 1;
+  float _fadeTo = 1;
+  double _fadeStart = 0;
+  float _fadeSeconds = 0;
 };
 
 // A graphic that keeps its triangles until its rectangle or colour changes, or it is marked changed.
