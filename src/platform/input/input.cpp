@@ -266,7 +266,9 @@ void Tap(Vec2 position) {
 }
 
 void CancelTouches() { State().fed.emplace_back(Cancellation{}); }
-void Wheel(Vec2 position, float notches) { State().fed.emplace_back(InputDispatch::WheelTurn{position, notches}); }
+void Wheel(Vec2 position, float notches) {
+  State().fed.emplace_back(InputDispatch::WheelTurn{position, notches});
+}
 void PressKey(Key key) { State().fed.emplace_back(key); }
 void Type(std::string_view utf8) { State().fed.emplace_back(std::string(utf8)); }
 bool WantsText() { return TextEntry::Focused() != nullptr; }

@@ -72,7 +72,8 @@ Font::Font(std::string_view fileName) : _libraries(std::make_unique<Libraries>()
   const std::string path = (ContentFolder::Path() / "fonts" / fileName).string();
   FT_Library freeType = nullptr;
   FT_Face outlines = nullptr;
-  const bool opened = FT_Init_FreeType(&freeType) == 0 && FT_New_Face(freeType, path.c_str(), 0, &outlines) == 0;
+  const bool opened =
+      FT_Init_FreeType(&freeType) == 0 && FT_New_Face(freeType, path.c_str(), 0, &outlines) == 0;
   _libraries->freeType.reset(freeType);
   _libraries->outlines.reset(outlines);
   if (!opened) throw std::runtime_error("Cannot read the font " + path);
@@ -132,11 +133,11 @@ GreyImage Font::DistanceField(GlyphId glyph) const {
     const glm::ivec2 shift = -box.corner * kOversampling * kSubpixels;
     FT_Outline_Translate(&face->glyph->outline, shift.x, shift.y);
     const FT_Bitmap target{.rows = static_cast<unsigned>(coverage.height),
-                                   .width = static_cast<unsigned>(coverage.width),
-                                   .pitch = coverage.width,
-                                   .buffer = coverage.pixels.data(),
-                                   .num_grays = 256,
-                                   .pixel_mode = FT_PIXEL_MODE_GRAY};
+                           .width = static_cast<unsigned>(coverage.width),
+                           .pitch = coverage.width,
+                           .buffer = coverage.pixels.data(),
+                           .num_grays = 256,
+                           .pixel_mode = FT_PIXEL_MODE_GRAY};
     FT_Outline_Get_Bitmap(_libraries->freeType.get(), &face->glyph->outline, &target);
   }
   return HalfSizeDistanceField(coverage, kFieldSpread);

@@ -31,7 +31,9 @@ struct Paragraphs {
   bool splitsAWord = false;
 };
 
-bool IsBlank(char32_t code) { return code == U' ' || code == U'\n' || code == U'\r' || code == U'\t' || code == kZeroWidthSpace; }
+bool IsBlank(char32_t code) {
+  return code == U' ' || code == U'\n' || code == U'\r' || code == U'\t' || code == kZeroWidthSpace;
+}
 
 bool MayBreakAfter(std::span<const Piece> pieces, size_t index) {
   const char32_t code = pieces[index].source.code;

@@ -16,7 +16,8 @@ class TextMesh {
  public:
   // `color` is that of the characters that no tag colours.
   void Build(std::span<const TextCharacter> characters, Typeface face, Color color);
-  void Paint(Painter& painter, const Mat4& toWorld, Brush brush, const FontMaterial& material, float size) const;
+  void Paint(Painter& painter, const Mat4& toWorld, Brush brush, const FontMaterial& material,
+             float size) const;
 
  private:
   struct Batch {

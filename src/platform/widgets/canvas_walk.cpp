@@ -70,7 +70,8 @@ class PaintWalk {
  private:
   void Paint(Graphic& graphic, const Mat4& toWorld, Color tint) {
     tint.a *= graphic.CrossFadeOpacity();
-    if (tint.a >= kInvisibleAlpha) graphic.Paint(_painter, toWorld, {.material = &graphic.material, .tint = tint});
+    if (tint.a >= kInvisibleAlpha)
+      graphic.Paint(_painter, toWorld, {.material = &graphic.material, .tint = tint});
   }
 
   void VisitChildren(const SceneObject& object, const Stop& stop) {
@@ -90,7 +91,8 @@ class PaintWalk {
 
     Mesh rectangle;
     if (!shape) rectangle.AddRect(object.LocalRect(), {});
-    _painter.PushMask(shape ? shape->CurrentMesh() : rectangle, toWorld, shape ? shape->CurrentTexture() : nullptr);
+    _painter.PushMask(shape ? shape->CurrentMesh() : rectangle, toWorld,
+                      shape ? shape->CurrentTexture() : nullptr);
     VisitChildren(object, stop);
     _painter.PopMask();
   }

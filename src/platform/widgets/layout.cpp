@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/base/log.h"
 #include "platform/scene/roster.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/graphics/label.h"
@@ -26,7 +27,8 @@ std::vector<Line> SplitIntoLines(std::span<const Node> children, const LayoutRul
   const Axes axes(rules.flow);
   std::vector<Line> lines;
   while (!children.empty()) {
-    const size_t count = rules.perLine > 0 ? std::min<size_t>(rules.perLine, children.size()) : children.size();
+    const size_t count =
+        rules.perLine > 0 ? std::min<size_t>(rules.perLine, children.size()) : children.size();
     Line line{children.first(count)};
     line.size[axes.along] = rules.spacing * static_cast<float>(count - 1);
     for (const Node& child : line.children) {

@@ -25,9 +25,10 @@ struct LayoutRules {
   float spacing = 0;
   Vec2 padding;  // At the left and right, and at the top and bottom.
   Align align = Align::Centre;
-  int perLine = 0;          // Starts a new row or column after so many, for a grid. 0: never.
-  bool stretch = false;     // Children take the whole height of a row, or the whole width of a column.
-  bool fitContent = false;  // Its own rectangle shrinks or grows round them, in whichever way they do not stretch.
+  int perLine = 0;       // Starts a new row or column after so many, for a grid. 0: never.
+  bool stretch = false;  // Children take the whole height of a row, or the whole width of a column.
+  bool fitContent =
+      false;  // Its own rectangle shrinks or grows round them, in whichever way they do not stretch.
 };
 
 // Lines up its active children, left to right or top to bottom, each at its own size. A child is

@@ -49,7 +49,8 @@ TEST(RichText, TakesOutTagsAndShowsAnythingElse) {
 
 TEST(RichText, ColoursNestAndAnOpenOneHoldsToTheEnd) {
   std::vector<std::optional<Color>> colors;
-  for (const auto& character : ParseRichText("a<color=#FF0000>b<style=emphasis>c</style>d</color>e<#00FF0000>f", kEmphasis)) {
+  for (const auto& character :
+       ParseRichText("a<color=#FF0000>b<style=emphasis>c</style>d</color>e<#00FF0000>f", kEmphasis)) {
     colors.push_back(character.color);
   }
   const Color red{1, 0, 0, 1};
@@ -91,7 +92,8 @@ TEST(TextLayout, ShrinksUntilItFitsButNoFurtherThanAllowed) {
 
 TEST(TextLayout, HasOneCharacterForEachLetterSpaceAndSpriteInBothAlphabets) {
   for (const Typeface face : {Typeface::Text, Typeface::Display}) {
-    const auto characters = LayOutText("<#FF0000>ffi Ёж<sprite name=coin>", {.face = face}, {{}, {900, 90}}).characters;
+    const auto characters =
+        LayOutText("<#FF0000>ffi Ёж<sprite name=coin>", {.face = face}, {{}, {900, 90}}).characters;
     ASSERT_EQ(characters.size(), 7u);
     for (const TextCharacter& character : characters) {
       EXPECT_EQ(character.visible, character.code != U' ');

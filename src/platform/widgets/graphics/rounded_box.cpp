@@ -17,8 +17,10 @@ void AddRing(Mesh& mesh, const Rect& area, float radius, float inset, Color colo
   const Rect centres{area.min + reach, area.max - reach};
   for (int corner = 0; corner < 4; ++corner) {
     for (int step = 0; step <= kStepsPerCorner; ++step) {
-      const float angle = Math::kPi / 2 * static_cast<float>(corner * kStepsPerCorner + step) / kStepsPerCorner;
-      const Vec2 point = centres.At(kCorners[corner]) + Vec2(std::cos(angle), std::sin(angle)) * (reach - inset);
+      const float angle =
+          Math::kPi / 2 * static_cast<float>(corner * kStepsPerCorner + step) / kStepsPerCorner;
+      const Vec2 point =
+          centres.At(kCorners[corner]) + Vec2(std::cos(angle), std::sin(angle)) * (reach - inset);
       mesh.AddVertex({Vec3(point, 0), color});
     }
   }

@@ -58,7 +58,8 @@ void DebugConsole::BuildView() {
   const Node log = _view->AddChild("Log");
   log->Stretch({kMargin, kButtonHeight + 2 * kMargin}, Vec2(kMargin));
   _log = log->Add<ScrollView>();
-  _log->Content()->Add<LayoutGroup>(LayoutRules{.flow = Flow::Column, .spacing = 4, .stretch = true, .fitContent = true});
+  _log->Content()->Add<LayoutGroup>(
+      LayoutRules{.flow = Flow::Column, .spacing = 4, .stretch = true, .fitContent = true});
 
   const Node field = _view->AddChild("Field");
   field->SetAnchors(Anchor::BottomLeft, Anchor::BottomRight);
@@ -66,7 +67,8 @@ void DebugConsole::BuildView() {
   field->Add<RoundedBox>(kParchment, Inked(20));
   const Node prompt = field->AddChild("Prompt");
   prompt->Stretch({16, 0}, {16, 0});
-  _prompt = prompt->Add<Label>("", TextStyle{.size = 22, .minSize = 12, .align = Align::Left, .markup = false}, kInk);
+  _prompt = prompt->Add<Label>(
+      "", TextStyle{.size = 22, .minSize = 12, .align = Align::Left, .markup = false}, kInk);
 
   const auto close = AddButton(_view, "Close", kGold, kCloseWidth);
   close->Object()->SetPivot(Anchor::BottomRight);
@@ -98,7 +100,8 @@ void DebugConsole::ShowGatheredLines() {
   const bool atTheEnd = _log->Offset() > _log->Range() - 1;
   for (const auto& [level, text] : lines) {
     const Node row = list->AddChild("Line");
-    row->Add<Label>(Utf8::Left(text, kLongestLine), TextStyle{.size = 17, .align = Align::TopLeft}, ColorOf(level));
+    row->Add<Label>(Utf8::Left(text, kLongestLine), TextStyle{.size = 17, .align = Align::TopLeft},
+                    ColorOf(level));
     row->Add<FitToText>();
   }
   for (int oldest = 0; oldest < list->ChildCount() - kMostLines; ++oldest) Destroy(list->Child(oldest));

@@ -30,7 +30,8 @@ Ref<Button> AddButton(Node parent, const std::string& text, Color color, float w
 
   const Node caption = top->AddChild("Text");
   caption->Stretch({12, 4}, {12, 4});
-  caption->Add<Label>(text, TextStyle{.face = Typeface::Display, .size = 27, .minSize = 18, .markup = false}, kInk);
+  caption->Add<Label>(text, TextStyle{.face = Typeface::Display, .size = 27, .minSize = 18, .markup = false},
+                      kInk);
   return body->Add<Button>();
 }
 

@@ -34,7 +34,8 @@ class SheetView final : public Component {
     sheet.message = std::move(message);
     _message->text = sheet.message;
     _message->Object()->SetActive(!sheet.message.empty());
-    _message->Object()->SetSize({kInnerWidth, std::min(_message->PreferredSize(kInnerWidth).y, kTallestMessage)});
+    _message->Object()->SetSize(
+        {kInnerWidth, std::min(_message->PreferredSize(kInnerWidth).y, kTallestMessage)});
   }
 
   void Close() {
@@ -53,7 +54,8 @@ class SheetView final : public Component {
  private:
   void OnWake() override {
     const auto& below = Roster<SheetView>::Members();
-    AddOverlay(Object(), below.empty() ? kLowestSortingOrder : Canvas::Of(below.back()->Object())->sortingOrder + 1);
+    AddOverlay(Object(),
+               below.empty() ? kLowestSortingOrder : Canvas::Of(below.back()->Object())->sortingOrder + 1);
     _fade = Object()->Add<CanvasGroup>(0);
 
     const Node veil = Object()->AddChild("Veil");
@@ -65,7 +67,8 @@ class SheetView final : public Component {
     AddPaper();
     AddWords();
     AddButtons();
-    const LayoutRules column{.flow = Flow::Column, .spacing = kGap, .padding = kPadding, .stretch = true, .fitContent = true};
+    const LayoutRules column{
+        .flow = Flow::Column, .spacing = kGap, .padding = kPadding, .stretch = true, .fitContent = true};
     _card->Add<LayoutGroup>(column)->Arrange();
   }
 
@@ -82,7 +85,8 @@ class SheetView final : public Component {
   }
 
   void AnswerBackKey() {
-    if (sheet.backButton && Sheets::Top() == id && InputDispatch::TakeKey(Key::Back)) Choose(*sheet.backButton);
+    if (sheet.backButton && Sheets::Top() == id && InputDispatch::TakeKey(Key::Back))
+      Choose(*sheet.backButton);
   }
 
   void AddPaper() {
@@ -129,17 +133,21 @@ class SheetView final : public Component {
   void AddButtons() {
     constexpr float kHalfWidth = (kInnerWidth - kGap) / 2;
     constexpr float kRoomInHalf = kHalfWidth - 32;
-    const auto isShort = [](const std::string& text) { return MeasureText(text, kButtonStyle).x <= kRoomInHalf; };
+    const auto isShort = [](const std::string& text) {
+      return MeasureText(text, kButtonStyle).x <= kRoomInHalf;
+    };
     const bool sideBySide = sheet.buttons.size() == 2 && std::ranges::all_of(sheet.buttons, isShort);
     if (sheet.buttons.empty()) return;
 
     _card->AddChild("Space");
     const Node buttons = _card->AddChild("Buttons");
     for (int index = 0; index < std::ssize(sheet.buttons); ++index) {
-      AddButton(buttons, sheet.buttons[index], index == 0 ? kGold : kQuietButton, sideBySide ? kHalfWidth : kInnerWidth)
+      AddButton(buttons, sheet.buttons[index], index == 0 ? kGold : kQuietButton,
+                sideBySide ? kHalfWidth : kInnerWidth)
           ->OnClick(Ref(this), &SheetView::Choose, index);
     }
-    buttons->Add<LayoutGroup>(LayoutRules{.flow = sideBySide ? Flow::Row : Flow::Column, .spacing = kGap, .fitContent = true});
+    buttons->Add<LayoutGroup>(
+        LayoutRules{.flow = sideBySide ? Flow::Row : Flow::Column, .spacing = kGap, .fitContent = true});
   }
 
   Ref<CanvasGroup> _fade;

@@ -44,7 +44,8 @@ void Button::HandDown(Inheritance& inheritance) const {
   const Vec2 centre = object->LocalRect().Centre();
   const Vec3 from = object->ToWorld({centre, 0});
   const Vec3 to = object->ToWorld({centre + look.pressedShift * _depth, 0});
-  const Mat4 shrunk = glm::scale(glm::translate(Mat4(1), to), Vec3(Math::Lerp(1.0f, look.pressedScale, _depth)));
+  const Mat4 shrunk =
+      glm::scale(glm::translate(Mat4(1), to), Vec3(Math::Lerp(1.0f, look.pressedScale, _depth)));
   inheritance.displacement = inheritance.displacement.value_or(Mat4(1)) * glm::translate(shrunk, -from);
 }
 

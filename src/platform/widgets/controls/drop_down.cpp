@@ -46,7 +46,8 @@ void DropDown::Act() {
   const bool downwards = Pointer::ScreenCentreOf(Object()).y > Screen::Size().y / 2;
   const float rows = std::min(static_cast<float>(_options.size()), kMostRows);
   const Node panel = _list->AddChild("Panel");
-  panel->Place(downwards ? Anchor::Bottom : Anchor::Top, {}, {Object()->Size().x, rows * kRowHeight + 2 * kRim});
+  panel->Place(downwards ? Anchor::Bottom : Anchor::Top, {},
+               {Object()->Size().x, rows * kRowHeight + 2 * kRim});
   panel->SetPivot(downwards ? Anchor::Top : Anchor::Bottom);
   panel->Add<RoundedBox>(PlainLook::kParchment, PlainLook::Inked(12));
 
@@ -54,7 +55,9 @@ void DropDown::Act() {
   window->Stretch(Vec2(kRim), Vec2(kRim));
   const auto scroll = window->Add<ScrollView>();
   for (int index = 0; index < std::ssize(_options); ++index) AddOption(scroll->Content(), index);
-  scroll->Content()->Add<LayoutGroup>(LayoutRules{.flow = Flow::Column, .stretch = true, .fitContent = true})->Arrange();
+  scroll->Content()
+      ->Add<LayoutGroup>(LayoutRules{.flow = Flow::Column, .stretch = true, .fitContent = true})
+      ->Arrange();
   scroll->ScrollTo((static_cast<float>(_selected) - (rows - 1) / 2) * kRowHeight);
 }
 
