@@ -1,0 +1,105 @@
+#include "platform/window/engine.h"
+
+#include <thread>
+
+#include "platform/audio/audio_output.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/render/texture.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/scenes.h"
+#include "platform/time/time.h"
+#include "platform/window/frame_pacer.h"
+#include "platform/window/window.h"
+
+namespace {
+
+// How long a new scene has to show the pictures that it shares with the old one.
+constexpr int kFramesBeforeRelease = 120;
+
+class Stopwatch {
+ public:
+  // Seconds since the previous lap.
+  double Lap() {
+    const auto now = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(now - std::exchange(_last, now)).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point _last = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) {
+  std::optional<glm::ivec2> size = options.size;
+  if (options.output != Output::None) {
+    _window = std::make_unique<Window>(Window::Options{
+        .title = options.title, .size = size, .offscreen = options.output == Output::Offscreen});
+    size = _window->PixelSize();
+    Renderer::Start();
+  }
+  if (size) Screen::SetSize(size->x, size->y);
+  if (options.output == Output::Window) AudioOutput::Open();
+
+  Frame::On(Frame::Phase::Draw) += {this, &Engine::Draw};
+  Scenes::Unloaded() += {this, &Engine::NoteSceneChange};
+}
+
+Engine::~Engine() {
+  Frame::ShutDown();
+  AudioOutput::Close();
+  Renderer::Stop();
+}
+
+void Engine::Step(bool paint) {
+  _painting = paint;
+  Frame::Step();
+  _painting = false;
+}
+
+int Engine::Run() {
+  if (!_window) throw std::logic_error("Only an engine with a window runs by itself");
+  FramePacer pacer;
+  Stopwatch stopwatch;
+  while (!Frame::RequestedExitCode()) {
+    _window->PumpEvents();
+    if (Frame::IsPaused()) {
+      SleepWhilePaused();
+      Time::PassRealTime(stopwatch.Lap());
+      continue;
+    }
+
+    const auto [steps, droppedSeconds] = pacer.Advance(stopwatch.Lap());
+    Time::PassRealTime(droppedSeconds);
+    // Steps that only catch up are not painted.
+    for (int step = 1; step <= steps && !Frame::RequestedExitCode(); ++step) Step(step == steps);
+    if (steps > 0) {
+      _window->Present();
+    } else {
+      std::this_thread::sleep_for(std::chrono::duration<double>(pacer.SecondsToNextStep()));
+    }
+  }
+  return *Frame::RequestedExitCode();
+}
+
+void Engine::SleepWhilePaused() {
+  AudioOutput::SetSuspended(true);
+  while (Frame::IsPaused() && !Frame::RequestedExitCode()) _window->WaitForEvents();
+  AudioOutput::SetSuspended(false);
+}
+
+void Engine::Draw() {
+  Renderer::DrawFrame(_painting);
+  ReleaseOldTextures();
+}
+
+// The first release only starts the count afresh; the second frees what the new scene has not drawn.
+void Engine::NoteSceneChange() {
+  if (_framesUntilRelease == 0) Texture::ReleaseUnused();
+  _framesUntilRelease = kFramesBeforeRelease;
+}
+
+void Engine::ReleaseOldTextures() {
+  if (_framesUntilRelease > 0 && --_framesUntilRelease == 0) Texture::ReleaseUnused();
+}
