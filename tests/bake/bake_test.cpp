@@ -1,0 +1,91 @@
+#include "bakery.h"
+#include "platform/render/bitmap.h"
+
+namespace {
+
+using testing::HasSubstr;
+using BakeTest = Bakery;
+
+std::string Svg(std::string_view body) {
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">{}</svg>)", body);
+}
+
+TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
+  ASSERT_TRUE(Bake());
+  EXPECT_THAT(printed, HasSubstr("3 of 3"));
+  ASSERT_TRUE(Bake());
+  EXPECT_EQ(printed, "");
+
+  Write("data/purse.json", "[6]");
+  ASSERT_TRUE(Bake());
+  EXPECT_THAT(printed, HasSubstr("1 of 3"));
+  EXPECT_EQ(ContentFolder::Read("data/purse.json"), "[6]");
+
+  const auto before = ContentFolder::Read("atlases/art/test.1.pixels");
+  Write("art/defs.svg", Svg(R"(<rect id="blue_block" width="5" height="5"/>)"));
+  ASSERT_TRUE(Bake());
+  EXPECT_THAT(printed, HasSubstr("2 of 3"));
+  EXPECT_NE(ContentFolder::Read("atlases/art/test.1.pixels"), before);
+
+  remove(folder / "assets/data/purse.json");
+  ASSERT_TRUE(Bake());
+  EXPECT_FALSE(ContentFolder::Read("data/purse.json"));
+}
+
+TEST_F(BakeTest, MendsALostFileEvenFromADamagedCache) {
+  ASSERT_TRUE(Bake());
+  const auto skeleton = ContentFolder::Read("skeletons/puppet_1.skeleton");
+  ASSERT_TRUE(skeleton);
+
+  remove(folder / "content/skeletons/puppet_1.skeleton");
+  for (const auto& entry : Files::List(folder / "cache/orvia-bake")) resize_file(entry, file_size(entry) - 1);
+  ASSERT_TRUE(Bake());
+  EXPECT_EQ(ContentFolder::Read("skeletons/puppet_1.skeleton"), skeleton);
+}
+
+TEST_F(BakeTest, FailsWithFileNameAndReason) {
+  const std::string square = R"(<rect width="9" height="9"/>)";
+  const struct {
+    std::string file, text, complaint;
+  } cases[] = {
+      {"art/bad.svg", "<svg>\n<g></svg>", "art/bad.svg: line 2"},
+      {"art/bad.svg", Svg(R"x(<svg id="orb"><rect fill="url(#lost)"/></svg>)x"),
+       R"(art/bad.svg: orb: nothing has the id "lost")"},
+      {"art/bad.svg", Svg(R"(<circle cx="90" r="1"/>)"), "art/bad.svg: bad: nothing is drawn"},
+      {"art/flag.svg", Svg(square), "flag: another sprite"},
+      {"figures/bad.svg", Svg(R"(<g id="ear" data-parent="head"/>)"), R"(bad.svg: ear: there is no bone "head")"},
+      {"figures/bad.svg", Svg(R"(<g id="a" data-parent="b"/><g id="b" data-parent="a"/>)"), "a: its parents form a ring"},
+      {"creatures/bad.svg", Svg("<g id='body'>" + square + "</g>"), R"(bad.svg: a creature needs the clip "idle")"},
+      {"rigs/puppet.json", R"({"bow": {"seconds": 1, "arm.rotate": "0: 0, 2: 9"}})",
+       "rigs/puppet.json: bow: arm.rotate: the key \"2: 9\" lies beyond the end"},
+      {"data/bad.json", "{,}", "data/bad.json: "},
+      {"sounds/bad.sounds", "[ping]\nbell pich=C5", R"(bad.sounds: line 2: ping: "pich" means nothing)"},
+      {"sounds/bad.sounds", "[hush]", "bad.sounds: hush: it is silent"},
+      {"music/bad.abc", "X:1\nM:3/4\nL:1/4\nK:C\nCDE|CD|CDE|CDE|\n", "music/bad.abc: Warning"},
+      {"music/bad.abc", "X:1\nM:3/4\nL:1/4\nK:C\nz3|z3|\n", "music/bad.abc: it is silent"},
+  };
+  for (const auto& broken : cases) {
+    Write(broken.file, broken.text);
+    EXPECT_FALSE(Bake()) << broken.complaint;
+    EXPECT_THAT(printed, HasSubstr(broken.complaint));
+    EXPECT_FALSE(Bake()) << "The second time: " << broken.complaint;
+    remove(folder / "assets" / broken.file);
+  }
+  EXPECT_TRUE(Bake());
+}
+
+TEST_F(BakeTest, WritesContactSheetsAndFilmStrips) {
+  ASSERT_TRUE(Run("sheet assets/art --only panel --cell 100 --paper 000000 -o sheet.png")) << printed;
+  const std::optional<Bitmap> sheet = Bitmap::Load(folder / "sheet.png");
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->At(56, 56), Color::Hex(0x00FF00));
+  EXPECT_EQ(sheet->At(10, 10), Color::Black());
+
+  ASSERT_TRUE(Run("strip assets/figures/puppet.svg salute --frames 4 --cell 50 --no-labels -o strip.png")) << printed;
+  const std::optional<Bitmap> strip = Bitmap::Load(folder / "strip.png");
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->width / strip->height, 3);
+  EXPECT_FALSE(Run("strip assets/figures/puppet.svg curtsey"));
+}
+
+}  // namespace
