@@ -53,9 +53,12 @@ TEST_F(BakeTest, FailsWithFileNameAndReason) {
        R"(art/bad.svg: orb: nothing has the id "lost")"},
       {"art/bad.svg", Svg(R"(<circle cx="90" r="1"/>)"), "art/bad.svg: bad: nothing is drawn"},
       {"art/flag.svg", Svg(square), "flag: another sprite"},
-      {"figures/bad.svg", Svg(R"(<g id="ear" data-parent="head"/>)"), R"(bad.svg: ear: there is no bone "head")"},
-      {"figures/bad.svg", Svg(R"(<g id="a" data-parent="b"/><g id="b" data-parent="a"/>)"), "a: its parents form a ring"},
-      {"creatures/bad.svg", Svg("<g id='body'>" + square + "</g>"), R"(bad.svg: a creature needs the clip "idle")"},
+      {"figures/bad.svg", Svg(R"(<g id="ear" data-parent="head"/>)"),
+       R"(bad.svg: ear: there is no bone "head")"},
+      {"figures/bad.svg", Svg(R"(<g id="a" data-parent="b"/><g id="b" data-parent="a"/>)"),
+       "a: its parents form a ring"},
+      {"creatures/bad.svg", Svg("<g id='body'>" + square + "</g>"),
+       R"(bad.svg: a creature needs the clip "idle")"},
       {"rigs/puppet.json", R"({"bow": {"seconds": 1, "arm.rotate": "0: 0, 2: 9"}})",
        "rigs/puppet.json: bow: arm.rotate: the key \"2: 9\" lies beyond the end"},
       {"data/bad.json", "{,}", "data/bad.json: "},
@@ -81,7 +84,8 @@ TEST_F(BakeTest, WritesContactSheetsAndFilmStrips) {
   EXPECT_EQ(sheet->At(56, 56), Color::Hex(0x00FF00));
   EXPECT_EQ(sheet->At(10, 10), Color::Black());
 
-  ASSERT_TRUE(Run("strip assets/figures/puppet.svg salute --frames 4 --cell 50 --no-labels -o strip.png")) << printed;
+  ASSERT_TRUE(Run("strip assets/figures/puppet.svg salute --frames 4 --cell 50 --no-labels -o strip.png"))
+      << printed;
   const std::optional<Bitmap> strip = Bitmap::Load(folder / "strip.png");
   ASSERT_TRUE(strip);
   EXPECT_EQ(strip->width / strip->height, 3);

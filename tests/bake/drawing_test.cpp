@@ -53,7 +53,8 @@ TEST_F(BakedArt, AFlipbookSamplesItsKeysIntoFrames) {
   for (int frame = 0; frame < slide.frames; ++frame) {
     for (int place = 0; place < slide.frames; ++place) {
       const Color block = Color::Grey(frame == 4 ? 0.5f : 1);
-      EXPECT_THAT(screen.At(5 + 10 * place, 5 + 20 * frame), Shows(place == frame ? block : kNothing)) << frame;
+      EXPECT_THAT(screen.At(5 + 10 * place, 5 + 20 * frame), Shows(place == frame ? block : kNothing))
+          << frame;
     }
   }
 }

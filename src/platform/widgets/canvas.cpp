@@ -89,6 +89,7 @@ void Canvas::Fit() {
   object->SetSize(size);
   object->SetLocalScale(Vec3(worldHeight / size.y) / parentScale);
   if (overlay) {
+    Camera::Overlay();  // It must exist before the first frame lists its cameras.
     object->SetRotation({});
     object->SetPosition({Screen::Size() / 2.0f, 0});
   } else {
