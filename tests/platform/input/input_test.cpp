@@ -33,7 +33,8 @@ TEST(Input, TellsTapsFromSwipesAndHolds) {
     float distance;
     bool tap, swipe;
   };
-  for (const Case& touch : {Case{5, 8, true, false}, {5, 200, false, true}, {60, 0, false, false}, {60, 200, false, false}}) {
+  for (const Case& touch :
+       {Case{5, 8, true, false}, {5, 200, false, true}, {60, 0, false, false}, {60, 200, false, false}}) {
     InputFeed::Press({100, 100});
     StepFrames(touch.frames);
     InputFeed::Lift({100, 100 + touch.distance});

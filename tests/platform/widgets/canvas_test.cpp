@@ -85,9 +85,11 @@ TEST_F(LayoutTest, ARowSkipsInactiveAndIgnoredChildrenAndLeavesTweensAlone) {
 
 TEST_F(LayoutTest, AColumnGrowsRoundTextAndAGridInOneFrame) {
   const Node column = Box(root, "Column", {270, 480}, {220, 0});
-  column->Add<LayoutGroup>(LayoutRules{.flow = Flow::Column, .padding = {10, 5}, .stretch = true, .fitContent = true});
+  column->Add<LayoutGroup>(
+      LayoutRules{.flow = Flow::Column, .padding = {10, 5}, .stretch = true, .fitContent = true});
   const Node words = column->AddChild("Words");
-  const auto label = words->Add<Label>("A page blew over the old mill pond", TextStyle{.size = 20, .lineSpacing = 1.5f});
+  const auto label =
+      words->Add<Label>("A page blew over the old mill pond", TextStyle{.size = 20, .lineSpacing = 1.5f});
   words->Add<FitToText>();
   const Node grid = column->AddChild("Grid");
   grid->Add<LayoutGroup>(LayoutRules{.align = Align::TopLeft, .perLine = 2, .fitContent = true});

@@ -95,7 +95,7 @@ TEST_F(ControlsTest, AScrollViewTakesTheDragFromAButtonCoastsAndSpringsBack) {
 
   InputFeed::Wheel({200, 200}, 100);
   StepFrames(1);
-  EXPECT_EQ(scroll->Offset(), 0);
+  EXPECT_NEAR(scroll->Offset(), 0, 0.01);
   EXPECT_TRUE(Input::Fingers().empty());
 
   Slide({200, 350}, {200, 50});

@@ -28,12 +28,14 @@ Sprite MakeSprite(int side, Paint paint) {
 }
 
 Sprite Disc(Color color) {
-  return MakeSprite(128, [=](Vec2 at) { return color.WithAlpha(glm::clamp((1 - glm::length(at)) * 40, 0.0f, 1.0f)); });
+  return MakeSprite(
+      128, [=](Vec2 at) { return color.WithAlpha(glm::clamp((1 - glm::length(at)) * 40, 0.0f, 1.0f)); });
 }
 
 // Green within a red border of 16.
 Sprite Framed() {
-  Sprite sprite = MakeSprite(64, [](Vec2 at) { return std::max(std::abs(at.x), std::abs(at.y)) > 0.5f ? kRed : kGreen; });
+  Sprite sprite =
+      MakeSprite(64, [](Vec2 at) { return std::max(std::abs(at.x), std::abs(at.y)) > 0.5f ? kRed : kGreen; });
   sprite.border = {16, 16, 16, 16};
   return sprite;
 }
@@ -46,7 +48,8 @@ class WidgetDrawing : public WidgetTest {
     int count = 0;
     const auto matches = Shows(color, 0.05f);
     for (int y = static_cast<int>(area.min.y); y < area.max.y; ++y) {
-      for (int x = static_cast<int>(area.min.x); x < area.max.x; ++x) count += matches.Matches(screen.At(x, y));
+      for (int x = static_cast<int>(area.min.x); x < area.max.x; ++x)
+        count += matches.Matches(screen.At(x, y));
     }
     return count;
   }
@@ -208,7 +211,10 @@ TEST_F(WidgetDrawing, AButtonSinksWhileHeldAndSwapsItsFaceWhenDisabled) {
   const Node object = Box(root, "Button", {100, 100});
   object->Add<Image>();
   const auto button = object->Add<Button>();
-  button->look = {.pressedTint = kRed, .disabledTint = Color::White(), .pressedScale = 0.5f, .disabledSprite = Disc(kBlue)};
+  button->look = {.pressedTint = kRed,
+                  .disabledTint = Color::White(),
+                  .pressedScale = 0.5f,
+                  .disabledSprite = Disc(kBlue)};
   Slide({60, 60}, {60, 60});
   screen.Capture();
   EXPECT_EQ(CountPixels(kRed), 50 * 50);
@@ -226,14 +232,18 @@ class WidgetGallery : public WidgetTest {
     SetInlineSprite("coin", Disc(kGold));
     const FontMaterial raised{.outline = kInk, .shadow = kInk.WithAlpha(0.5f), .shadowSoftness = 0.05f};
     Box(root, "Title", {270, 900}, {500, 100})
-        ->Add<Label>("Victory! 1,250", TextStyle{.face = Typeface::Display, .size = 72, .fontMaterial = raised}, kGold);
+        ->Add<Label>("Victory! 1,250",
+                     TextStyle{.face = Typeface::Display, .size = 72, .fontMaterial = raised}, kGold);
     Box(root, "Story", {270, 790}, {480, 130})
-        ->Add<Label>("Welcome to Glimmerdeep, <style=emphasis>Orvia</style>. Mending the mill costs "
-                     "<sprite name=coin>250, and the miller <#2E8C94>won't haggle</color>. Съешь ещё булок.",
-                     TextStyle{.size = 22, .align = Align::TopLeft}, kInk);
+        ->Add<Label>(
+            "Welcome to Glimmerdeep, <style=emphasis>Orvia</style>. Mending the mill costs "
+            "<sprite name=coin>250, and the miller <#2E8C94>won't haggle</color>. Съешь ещё булок.",
+            TextStyle{.size = 22, .align = Align::TopLeft}, kInk);
     Box(root, "Shrunk", {150, 725}, {240, 40})
-        ->Add<Label>("Победа над чащей", TextStyle{.face = Typeface::Display, .size = 60, .minSize = 10}, kDusk);
-    Box(root, "Small", {400, 725}, {240, 40})->Add<Label>("Outlined at twenty 0123", TextStyle{.size = 20, .fontMaterial = raised});
+        ->Add<Label>("Победа над чащей", TextStyle{.face = Typeface::Display, .size = 60, .minSize = 10},
+                     kDusk);
+    Box(root, "Small", {400, 725}, {240, 40})
+        ->Add<Label>("Outlined at twenty 0123", TextStyle{.size = 20, .fontMaterial = raised});
   }
 
   void AddImages() {
@@ -275,7 +285,8 @@ class WidgetGallery : public WidgetTest {
 
     const auto scroll = Box(root, "List", {395, 250}, {230, 410})->Add<ScrollView>();
     scroll->Content()->Add<LayoutGroup>(LayoutRules{.flow = Flow::Column, .spacing = 8, .fitContent = true});
-    for (int page = 1; page <= 9; ++page) AddButton(scroll->Content(), fmt::format("Page {}", page), kParchment, 220);
+    for (int page = 1; page <= 9; ++page)
+      AddButton(scroll->Content(), fmt::format("Page {}", page), kParchment, 220);
   }
 
   Offscreen screen;

@@ -10,16 +10,19 @@ using testing::ElementsAre;
 using SheetTest = WidgetTest;
 using ConsoleTest = WidgetTest;
 
-Node TopSheetButton(std::string_view text) { return Canvas::Existing().back()->Object()->FindDescendant(text); }
+Node TopSheetButton(std::string_view text) {
+  return Canvas::Existing().back()->Object()->FindDescendant(text);
+}
 
 TEST_F(SheetTest, KeepsFingersFromTheGameAndAnswersOnceItHasClosed) {
   Box(root, "Behind", {50, 50})->Add<Button>()->OnClick([] { ADD_FAILURE() << "Clicked through"; });
   Input::Tapped() += [] { ADD_FAILURE() << "The game saw a finger"; };
   std::vector<int> answers;
-  const Sheets::Id sheet = Sheets::Show({.title = "Leave?", .buttons = {"Stay", "Go"}, .onChosen = [&](int button) {
-                                           EXPECT_EQ(Sheets::Top(), Sheets::Id::None);
-                                           answers.push_back(button);
-                                         }});
+  const Sheets::Id sheet =
+      Sheets::Show({.title = "Leave?", .buttons = {"Stay", "Go"}, .onChosen = [&](int button) {
+                      EXPECT_EQ(Sheets::Top(), Sheets::Id::None);
+                      answers.push_back(button);
+                    }});
   Tap(Vec2(50, 50));
   EXPECT_TRUE(Sheets::IsOpen(sheet));
   Tap(TopSheetButton("Go"));
@@ -50,7 +53,8 @@ TEST_F(ConsoleTest, ArgumentsMustFitTheParameters) {
     ran = fmt::format("{}/{}/{}", name, count, shiny);
   });
   const LogCapture log;
-  for (const char* line : {"giveCard", "giveCard bat 2x true", "giveCard bat 2 maybe", "giveCard bat 2 true 4"}) {
+  for (const char* line :
+       {"giveCard", "giveCard bat 2x true", "giveCard bat 2 maybe", "giveCard bat 2 true 4"}) {
     EXPECT_FALSE(ConsoleCommands::Run(line)) << line;
   }
   EXPECT_EQ(log.Count("Usage: giveCard <text> <whole number> <true|false>"), 4);
