@@ -2,30 +2,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "platform/math/vectors.h"
 
 namespace {
 
 constexpr float kFar = 1e9f;
 
-// The exact squared-distance transform: along a line, the lower envelope of one parabola per pixel.
+struct Cell {
+  float squaredDistance = kFar;  // To the centre of the nearest pixel that the edge runs through.
+  Vec2 edge;                     // Where exactly it runs there.
+};
+
+// The exact distance transform: along a line, the lower envelope of one parabola for each pixel.
 class DistanceTransform {
  public:
-  explicit DistanceTransform(int longestLine)
-      : _costs(longestLine), _apexes(longestLine), _starts(longestLine + 1) {}
+  explicit DistanceTransform(int longestLine) : _line(longestLine), _apexes(longestLine), _starts(longestLine + 1) {}
 
-  void Apply(std::vector<float>& grid, int width, int height) {
+  void Apply(std::vector<Cell>& grid, int width, int height) {
     for (int x = 0; x < width; ++x) ApplyToLine(&grid[x], width, height);
     for (int y = 0; y < height; ++y) ApplyToLine(&grid[y * width], 1, width);
   }
 
  private:
-  void ApplyToLine(float* line, int stride, int length) {
-    for (int i = 0; i < length; ++i) _costs[i] = line[i * stride];
+  void ApplyToLine(Cell* line, int stride, int length) {
+    for (int i = 0; i < length; ++i) _line[i] = line[i * stride];
     FindEnvelope(length);
     for (int i = 0, piece = 0; i < length; ++i) {
       while (_starts[piece + 1] < static_cast<float>(i)) ++piece;
       const int apex = _apexes[piece];
-      line[i * stride] = _costs[apex] + static_cast<float>((i - apex) * (i - apex));
+      line[i * stride] = _line[apex];
+      line[i * stride].squaredDistance += static_cast<float>((i - apex) * (i - apex));
     }
   }
 
@@ -44,31 +52,43 @@ class DistanceTransform {
   }
 
   float Crossing(int left, int right) const {
-    const auto squares = static_cast<float>(right * right - left * left);
-    return (_costs[right] - _costs[left] + squares) / static_cast<float>(2 * (right - left));
+    const float rise = _line[right].squaredDistance - _line[left].squaredDistance;
+    return (rise + static_cast<float>(right * right - left * left)) / static_cast<float>(2 * (right - left));
   }
 
-  std::vector<float> _costs;
+  std::vector<Cell> _line;
   std::vector<int> _apexes;
   std::vector<float> _starts;
 };
 
-// Positive inside the shape. A partly covered pixel tells how far past its centre the edge lies.
-std::vector<float> SignedDistances(const GreyImage& coverage) {
-  const size_t count = coverage.pixels.size();
-  std::vector<float> toInk(count);
-  std::vector<float> toPaper(count);
-  for (size_t i = 0; i < count; ++i) {
-    const float depth = coverage.pixels[i] / 255.0f - 0.5f;
-    toInk[i] = coverage.pixels[i] == 0 ? kFar : std::pow(std::min(depth, 0.0f), 2.0f);
-    toPaper[i] = coverage.pixels[i] == 255 ? kFar : std::pow(std::max(depth, 0.0f), 2.0f);
-  }
+// How much of a pixel is covered tells how far from its centre the edge lies, and its neighbours which way.
+std::optional<Vec2> EdgeIn(const GreyImage& coverage, int x, int y) {
+  const auto at = [&](int dx, int dy) { return coverage.pixels[(y + dy) * coverage.width + x + dx]; };
+  const bool deepInside = at(0, 0) == 255 && at(-1, 0) && at(1, 0) && at(0, -1) && at(0, 1);
+  if (at(0, 0) == 0 || deepInside) return std::nullopt;
 
-  DistanceTransform transform(std::max(coverage.width, coverage.height));
-  transform.Apply(toInk, coverage.width, coverage.height);
-  transform.Apply(toPaper, coverage.width, coverage.height);
-  for (size_t i = 0; i < count; ++i) toPaper[i] = std::sqrt(toPaper[i]) - std::sqrt(toInk[i]);
-  return toPaper;
+  const Vec2 inwards(at(1, -1) + 2 * at(1, 0) + at(1, 1) - at(-1, -1) - 2 * at(-1, 0) - at(-1, 1),
+                     at(-1, 1) + 2 * at(0, 1) + at(1, 1) - at(-1, -1) - 2 * at(0, -1) - at(1, -1));
+  return Vec2(x, y) - Math::Normalised(inwards) * (at(0, 0) / 255.0f - 0.5f);
+}
+
+// Positive inside the shape.
+std::vector<float> SignedDistances(const GreyImage& coverage) {
+  const int width = coverage.width;
+  std::vector<Cell> grid(coverage.pixels.size());
+  for (int y = 1; y < coverage.height - 1; ++y) {
+    for (int x = 1; x < width - 1; ++x) {
+      if (const auto edge = EdgeIn(coverage, x, y)) grid[y * width + x] = {0, *edge};
+    }
+  }
+  DistanceTransform(std::max(width, coverage.height)).Apply(grid, width, coverage.height);
+
+  std::vector<float> distances(grid.size());
+  for (int i = 0; i < std::ssize(grid); ++i) {
+    const float distance = glm::distance(Vec2(i % width, i / width), grid[i].edge);
+    distances[i] = coverage.pixels[i] >= 128 ? distance : -distance;
+  }
+  return distances;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 
-// Holds some 350 glyphs: both typefaces in one alphabet.
+// A few hundred glyphs to a page, so that text seldom needs a second texture.
 constexpr int kPageSide = 1024;
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/scene/template.h"
 #include "widget_fixture.h"
 
 namespace {
@@ -66,6 +67,20 @@ TEST_F(ControlsTest, AButtonIsNotClickedWhenLeftCancelledOrNotInteractable) {
 
   Slide({70, 100}, {130, 100});
   Lift({130, 100});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, ControlsCompleteThemselvesWhenATemplateWakes) {
+  int clicks = 0;
+  const Template screen("Screen", [&](Node top) {
+    top->Add<Canvas>();
+    Box(top, "List", {300, 300})->Add<ScrollView>();
+    Box(top, "Bare", {100, 100})->Add<Button>()->OnClick([&] { ++clicks; });
+  });
+  const Node copy = screen.Instantiate();
+  EXPECT_TRUE(copy->Find("List/Viewport/Content"));
+  EXPECT_THAT(HitsAt({300, 300}), ElementsAre("Viewport"));
+  Tap(copy->Find("Bare"));
   EXPECT_EQ(clicks, 1);
 }
 

@@ -212,7 +212,6 @@ TEST_F(WidgetDrawing, AButtonSinksWhileHeldAndSwapsItsFaceWhenDisabled) {
   object->Add<Image>();
   const auto button = object->Add<Button>();
   button->look = {.pressedTint = kRed,
-                  .disabledTint = Color::White(),
                   .pressedScale = 0.5f,
                   .disabledSprite = Disc(kBlue)};
   Slide({60, 60}, {60, 60});

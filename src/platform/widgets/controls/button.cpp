@@ -36,7 +36,9 @@ void Button::Click() {
 }
 
 void Button::HandDown(Inheritance& inheritance) const {
-  const Color tint = interactable ? Math::Lerp(Color::White(), look.pressedTint, _depth) : look.disabledTint;
+  const Color pressed = look.pressedSprite ? Color::White() : look.pressedTint;
+  const Color disabled = look.disabledSprite ? Color::White() : look.disabledTint;
+  const Color tint = interactable ? Math::Lerp(Color::White(), pressed, _depth) : disabled;
   inheritance.tint = inheritance.tint * tint;
   if (_depth == 0) return;
 

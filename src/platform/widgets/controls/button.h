@@ -22,7 +22,7 @@ struct ButtonLook {
   Color disabledTint{0.66f, 0.63f, 0.68f, 1};
   float pressedScale = 0.95f;
   Vec2 pressedShift;
-  // Shown by the button's `face`, when there are any.
+  // Shown by the button's `face`, when there are any, in place of the tint.
   Sprite pressedSprite;
   Sprite disabledSprite;
 };
