@@ -18,7 +18,8 @@ struct Cell {
 // The exact distance transform: along a line, the lower envelope of one parabola for each pixel.
 class DistanceTransform {
  public:
-  explicit DistanceTransform(int longestLine) : _line(longestLine), _apexes(longestLine), _starts(longestLine + 1) {}
+  explicit DistanceTransform(int longestLine)
+      : _line(longestLine), _apexes(longestLine), _starts(longestLine + 1) {}
 
   void Apply(std::vector<Cell>& grid, int width, int height) {
     for (int x = 0; x < width; ++x) ApplyToLine(&grid[x], width, height);

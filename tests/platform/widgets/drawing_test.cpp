@@ -211,9 +211,7 @@ TEST_F(WidgetDrawing, AButtonSinksWhileHeldAndSwapsItsFaceWhenDisabled) {
   const Node object = Box(root, "Button", {100, 100});
   object->Add<Image>();
   const auto button = object->Add<Button>();
-  button->look = {.pressedTint = kRed,
-                  .pressedScale = 0.5f,
-                  .disabledSprite = Disc(kBlue)};
+  button->look = {.pressedTint = kRed, .pressedScale = 0.5f, .disabledSprite = Disc(kBlue)};
   Slide({60, 60}, {60, 60});
   screen.Capture();
   EXPECT_EQ(CountPixels(kRed), 50 * 50);
