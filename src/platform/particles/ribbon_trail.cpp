@@ -9,6 +9,18 @@ namespace {
 // Points closer together than this share of the ribbon's width would make it kink.
 constexpr float kLeastSpacing = 0.05f;
 
+// The plain band is the middle of a round glow, stretched; this adds the glow's own front half.
+void RoundOffHead(Mesh& ribbon, Vec3 heading) {
+  const Vertex left = ribbon.vertices[0];
+  const Vertex right = ribbon.vertices[1];
+  const auto ahead = [&](Vertex vertex) {
+    vertex.position += heading * (glm::distance(left.position, right.position) / 2);
+    vertex.uv.x = 0;
+    return vertex;
+  };
+  ribbon.AddQuad(left, ahead(left), ahead(right), right);
+}
+
 }  // namespace
 
 float RibbonTrail::WorldWidth() const { return width * thickness * std::abs(Object()->WorldScale().y); }
@@ -50,6 +62,7 @@ void RibbonTrail::Paint(Painter& painter, Brush brush) {
     _mesh.AddVertex({point.position + across, color, {u, picture.uvMax.y}, {life, 1}});
   }
   _mesh.JoinGrid(1, static_cast<int>(_points.size()) - 1);
+  if (!sprite) RoundOffHead(_mesh, Math::Normalised(_points[0].position - _points[1].position));
 
   brush.texture = picture.texture.get();
   brush.material = &material;

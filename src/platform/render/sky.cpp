@@ -31,7 +31,7 @@ float CloudCover(float bearing, float height) {
 }
 
 Mesh BuildDome() {
-  constexpr int kBearings = 72;
+  constexpr int kBearings = 144;
   constexpr int kRings = 32;
   // The gradient is spent well below the zenith, where a portrait screen can see it.
   constexpr float kTopOfGradient = kPi / 4;

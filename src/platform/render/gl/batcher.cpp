@@ -136,9 +136,7 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const std::uint32
       .cutOut = _stampingMask || _mode == PaintMode::Depth};
   const int slot = Join(material, brush.texture, needs, area);
 
-  const auto first = static_cast<std::uint32_t>(_vertices.size());
-  for (const std::uint32_t index : _visible) _indices.push_back(first + index);
-  AppendVertices(vertices, brush, material, slot);
+  AppendTriangles(vertices, brush, material, slot);
   if (brush.field && brush.texture) SharpenField(vertices, brush);
 }
 
@@ -163,7 +161,7 @@ float Batcher::KeepVisibleTriangles(std::span<const Vertex> vertices, std::span<
                                     const Material& material) {
   // A named shader may read alpha as something else, and may move vertices into view.
   const bool named = !material.shader.empty();
-  const bool displaced = named && !Shaders::Find(material.shader)->vertex.empty();
+  const bool displaced = named && Shaders::Find(material.shader)->vertex.find("position") != std::string::npos;
   const float wholeView = static_cast<float>(_pass.box.width) * _pass.box.height;
 
   _visible.clear();
@@ -214,7 +212,7 @@ int Batcher::Join(const Material& material, const Texture* texture, ProgramFeatu
   return static_cast<int>(std::ranges::find(_textures, texture) - _textures.begin());
 }
 
-void Batcher::AppendVertices(std::span<const Vertex> vertices, const Brush& brush, const Material& material,
+void Batcher::AppendTriangles(std::span<const Vertex> vertices, const Brush& brush, const Material& material,
                              int slot) {
   const bool named = !material.shader.empty();
   const bool fogged = brush.fogged && _pass.fog.enabled;
@@ -223,7 +221,12 @@ void Batcher::AppendVertices(std::span<const Vertex> vertices, const Brush& brus
   // Fog swallows added light; it does not turn it into fog.
   const Vec3 fogColour = brush.additive ? Vec3(0) : Vec3(ToVec4(_pass.fog.color));
 
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
+  for (const std::uint32_t i : _visible) {
+    const bool isNew = !_placed[i].batchIndex;
+    if (isNew) _placed[i].batchIndex = static_cast<std::uint32_t>(_vertices.size());
+    _indices.push_back(*_placed[i].batchIndex);
+    if (!isNew) continue;
+
     const Vertex& vertex = vertices[i];
     const Vec4 colour = named ? tint : tint * ToVec4(vertex.color);
     const float opacity = std::clamp(colour.w, 0.0f, 1.0f);
@@ -247,7 +250,6 @@ void Batcher::AppendVertices(std::span<const Vertex> vertices, const Brush& brus
 
 // Gives each triangle just appended a ramp one screen pixel wide, however large it appears.
 void Batcher::SharpenField(std::span<const Vertex> vertices, const Brush& brush) {
-  const std::span appended = std::span(_vertices).last(vertices.size());
   const auto pixelsAt = [&](std::size_t i) { return ToPixels(_placed[_visible[i]].clip); };
   const auto texelsAt = [&](std::size_t i) { return vertices[_visible[i]].uv * brush.texture->Size(); };
 
@@ -259,8 +261,9 @@ void Batcher::SharpenField(std::span<const Vertex> vertices, const Brush& brush)
     // Very small glyphs would otherwise show the whole of their quads, faintly.
     const float bias = std::min(0.5f - brush.field->edge * gain, 0.0f);
     for (const std::uint32_t index : std::span(_visible).subspan(i, 3)) {
-      appended[index].gain = gain;
-      appended[index].bias = bias;
+      BatchVertex& appended = _vertices[*_placed[index].batchIndex];
+      appended.gain = gain;
+      appended.bias = bias;
     }
   }
 }

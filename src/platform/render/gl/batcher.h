@@ -65,6 +65,7 @@ class Batcher final : public Painter {
     Vec3 world;
     Vec4 clip;
     unsigned outside;  // One bit for each side of the view that it lies beyond.
+    std::optional<std::uint32_t> batchIndex;
   };
 
   struct Mask {
@@ -79,7 +80,7 @@ class Batcher final : public Painter {
                              const Material& material);
   Vec2 ToPixels(const Vec4& clip) const;
   int Join(const Material& material, const Texture* texture, ProgramFeatures needs, float area);
-  void AppendVertices(std::span<const Vertex> vertices, const Brush& brush, const Material& material,
+  void AppendTriangles(std::span<const Vertex> vertices, const Brush& brush, const Material& material,
                       int slot);
   void SharpenField(std::span<const Vertex> vertices, const Brush& brush);
   void StampMask(const Mask& mask, unsigned operation);

@@ -178,7 +178,8 @@ void Compositor::Filter(const Pass& pass, const Material& material) {
 void Compositor::Blur(const Pass& pass, float factor) {
   // The reduced picture is soft even before it is blurred, so a light blur is faded in.
   constexpr float kFullyFadedIn = 0.3f;
-  constexpr float kFullRadius = 1.4f;
+  // A step wider than one pixel skips pixels, so it must follow a narrow one.
+  constexpr std::array kSteps{1.0f, 1.5f};
   if (factor <= 0) return;
 
   // Halved twice, so that every pixel counts and nothing sparkles as the camera moves.
@@ -186,7 +187,7 @@ void Compositor::Blur(const Pass& pass, float factor) {
   const Texture& quarter = Spare(pass.box, 4);
   Copy(*pass.target, pass.box, half);
   Copy(half, WholeOf(half), quarter);
-  Soften(quarter, Spare(pass.box, 4, 1), kFullRadius * factor);
+  for (const float step : kSteps) Soften(quarter, Spare(pass.box, 4, 1), step * factor);
 
   const float opacity = std::min(factor / kFullyFadedIn, 1.0f);
   Cover(*pass.target, pass.box, {.texture = &quarter, .tint = {1, 1, 1, opacity}},

@@ -1,0 +1,325 @@
+// What reaches the pixels: order, blending, batching, masks, shaders.
+
+#include "platform/baked/pixels.h"
+#include "platform/render/atmosphere.h"
+#include "platform/render/camera_effects.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/painter.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shaders.h"
+#include "platform/render/sky.h"
+#include "platform/scene/scenes.h"
+#include "support/frames.h"
+#include "support/log_capture.h"
+#include "support/offscreen.h"
+#include "support/temporary_data_folder.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+constexpr Color kBlack = Color::Black(), kWhite = Color::White();
+constexpr Rect kWholeUv{{0, 0}, {1, 1}};
+constexpr Rect kWholeScreen{{0, 0}, {128, 128}};
+
+Mesh Quad(const Rect& area, Color color = kWhite) {
+  Mesh mesh;
+  mesh.AddRect(area, kWholeUv, color);
+  return mesh;
+}
+
+std::array<Vec3, 4> Corners(const Rect& area) {
+  return {Vec3(area.At({0, 0}), 0), Vec3(area.At({0, 1}), 0), Vec3(area.At({1, 1}), 0), Vec3(area.At({1, 0}), 0)};
+}
+
+class Sketch : public Drawable {
+ public:
+  explicit Sketch(std::function<void(Painter&)> draw) : _draw(std::move(draw)) {}
+  void Draw(Painter& painter) override { _draw(painter); }
+
+ private:
+  std::function<void(Painter&)> _draw;
+};
+
+class Painting : public testing::Test {
+ protected:
+  static Ref<MeshRenderer> AddCard(const Rect& area, Color color, float depth = 0) {
+    const auto card = SceneObject::Create("Card")->Add<MeshRenderer>();
+    card->mesh = Quad(area, color);
+    card->Object()->SetPosition({0, 0, depth});
+    return card;
+  }
+  static void AddSketch(std::function<void(Painter&)> draw) {
+    SceneObject::Create("Sketch")->Add<Sketch>(std::move(draw));
+  }
+
+  Offscreen screen{128, 128};
+  Ref<Camera> camera = screen.AddPixelCamera();
+};
+
+TEST_F(Painting, OrderOutranksDepthAndDepthOutranksAge) {
+  AddCard({{0, 0}, {60, 60}}, kRed, -5);
+  AddCard(kWholeScreen, kGreen, 5);
+  AddCard({{0, 0}, {30, 30}}, kBlue, 50)->order = DrawOrder::kEffects;
+  AddCard(kWholeScreen, kWhite, -50)->SetEnabled(false);
+  screen.Capture();
+  EXPECT_THAT(screen.At(10, 10), Shows(kBlue));
+  EXPECT_THAT(screen.At(45, 45), Shows(kRed));
+  EXPECT_THAT(screen.At(100, 100), Shows(kGreen));
+}
+
+TEST_F(Painting, LaterCamerasDrawTheirOwnLayersOverEarlierOnes) {
+  camera->order = 1;
+  camera->clear = CameraClear::Nothing;
+  camera->cullingMask = Layers::Mask(5);
+  screen.AddPixelCamera()->cullingMask = Layers::Mask(0);
+  AddCard(kWholeScreen, kRed, -5);
+  AddCard({{0, 0}, {60, 60}}, kGreen, 5)->Object()->SetLayer(5);
+  AddCard(kWholeScreen, kBlue, -9)->Object()->SetLayer(6);
+  screen.Capture();
+  EXPECT_THAT(screen.At(10, 10), Shows(kGreen));
+  EXPECT_THAT(screen.At(100, 100), Shows(kRed));
+}
+
+TEST_F(Painting, PicturesFillsAndBlendsShareOneDrawCall) {
+  camera->background = Color::Grey(0.5f);
+  const std::array textures{Texture::FromBitmap({2, 2, kRed}), Texture::FromBitmap({2, 2, kGreen.WithAlpha(0.5f)}),
+                            Texture::FromBitmap({2, 2, kBlue}), Texture::FromBitmap({2, 2, kWhite})};
+  Material flashing;
+  flashing.SetColor("_TintColor", kRed);
+  flashing.SetFloat("_TintFactor", 0.5f);
+  const std::vector<std::pair<Brush, Color>> cases{
+      {{.texture = textures[0].get()}, kRed},
+      {{.tint = kBlack.WithAlpha(0.5f)}, Color::Grey(0.25f)},
+      {{.texture = textures[1].get()}, {0.25f, 0.75f, 0.25f}},
+      {{.texture = textures[2].get(), .tint = Color::Grey(1, 0.25f), .additive = true}, {0.5f, 0.5f, 0.75f}},
+      {{.texture = textures[3].get(), .material = &flashing}, {1, 0.5f, 0.5f}},
+      {{.texture = textures[0].get(), .tint = Color::Grey(0.5f)}, {0.5f, 0, 0}}};
+  AddSketch([&](Painter& painter) {
+    for (float x = 0; const auto& [brush, expected] : cases) {
+      painter.Draw(Quad(Rect::FromSize({x, 0}, {20, 20})), Mat4(1), brush);
+      x += 20;
+    }
+  });
+
+  screen.Capture();
+  EXPECT_EQ(Renderer::DrawCalls(), 1);
+  for (int x = 10; const auto& [brush, expected] : cases) {
+    EXPECT_THAT(screen.At(x, 10), Shows(expected)) << "at x = " << x;
+    x += 20;
+  }
+}
+
+TEST_F(Painting, MoreTexturesThanSlotsKeepTheirOwnColours) {
+  for (int i = 0; i < 9; ++i) {
+    AddCard(Rect::FromSize({i * 10, 0}, {10, 10}), kWhite)->texture = Texture::FromBitmap({1, 1, Color::Grey(i / 8.f)});
+  }
+  screen.Capture();
+  for (int i = 0; i < 9; ++i) EXPECT_THAT(screen.At(i * 10 + 5, 5), Shows(Color::Grey(i / 8.f)));
+}
+
+TEST_F(Painting, FilesLoadUprightWithNoDarkFringeAndLeaveWithTheirScene) {
+  TemporaryDataFolder folder;
+  const auto file = DataFolder::Path() / "picture";
+  Baked::Pixels whiteOverNothing(1, 2);
+  whiteOverNothing.At(0, 0) = 0xFFFFFFFF;
+  ASSERT_TRUE(Files::Write(file, Baked::EncodePixels(whiteOverNothing)));
+  const TexturePtr texture = Texture::FromFile(file, 1, 2);
+  Scenes::Register("Empty", [](Node) {});
+  camera->background = kRed;
+  screen.Capture();
+  const std::size_t bytesBefore = Texture::ResidentBytes();
+
+  AddCard(kWholeScreen, kWhite)->texture = texture;
+  screen.Capture();
+  EXPECT_THAT(screen.At(64, 120), Shows(kWhite));
+  EXPECT_THAT(screen.At(64, 64), Shows({1, 0.5f, 0.5f}));
+  EXPECT_THAT(screen.At(64, 8), Shows(kRed));
+  EXPECT_GT(Texture::ResidentBytes(), bytesBefore);
+
+  Scenes::Load("Empty");
+  StepSeconds(3);
+  EXPECT_EQ(Texture::ResidentBytes(), bytesBefore);
+
+  screen.AddPixelCamera();
+  AddCard(kWholeScreen, kWhite)->texture = texture;
+  screen.Capture();
+  EXPECT_THAT(screen.At(64, 120), Shows(kWhite));
+}
+
+TEST_F(Painting, AMagnifiedDistanceFieldHasAnEdgeOnePixelWide) {
+  const TexturePtr atlas = Texture::SingleChannel(4, 4);
+  AddSketch([&](Painter& painter) {
+    painter.Draw(Quad(kWholeScreen), Mat4(1), {.texture = atlas.get(), .field = DistanceField{.range = 3}});
+  });
+  screen.Capture();
+  atlas->Update(0, 0, 4, 2, std::array<std::uint8_t, 8>{0, 85, 170, 255, 0, 85, 170, 255});
+  screen.Capture();
+  EXPECT_THAT(screen.At(62, 120), Shows(kBlack));
+  EXPECT_THAT(screen.At(65, 120), Shows(kWhite));
+  EXPECT_THAT(screen.At(120, 8), Shows(kBlack));
+  EXPECT_THROW(atlas->Update(2, 0, 4, 1, std::array<std::uint8_t, 4>{}), std::out_of_range);
+}
+
+TEST_F(Painting, ClipsAndMasksNestAndEndWithTheirDrawable) {
+  Bitmap leftHalf(2, 1);
+  leftHalf.Set(0, 0, kWhite);
+  const TexturePtr shape = Texture::FromBitmap(leftHalf);
+  AddSketch([&](Painter& painter) {
+    painter.PushMask(Quad(kWholeScreen, Color::Clear()), Mat4(1), shape.get());
+    painter.PushMask(Quad({{0, 0}, {128, 64}}), Mat4(1), nullptr);
+    painter.Draw(Quad(kWholeScreen, kRed), Mat4(1), {});
+    painter.PopMask();
+    painter.PushClip(Corners({{0, 96}, {128, 128}}));
+    painter.PushClip(Corners({{32, 0}, {128, 128}}));
+    painter.Draw(Quad(kWholeScreen, kGreen), Mat4(1), {});
+    throw std::runtime_error("Left open");
+  });
+  AddCard({{120, 0}, {128, 8}}, kBlue, -1);
+
+  screen.Capture();
+  EXPECT_THAT(screen.At(30, 30), Shows(kRed));
+  EXPECT_THAT(screen.At(48, 110), Shows(kGreen));
+  EXPECT_THAT(screen.At(124, 4), Shows(kBlue));
+  for (const auto [x, y] : {std::pair{100, 30}, {48, 80}, {16, 110}, {100, 110}}) {
+    EXPECT_THAT(screen.At(x, y), Shows(kBlack)) << x << ", " << y;
+  }
+}
+
+TEST_F(Painting, NamedShadersReadMaterialThenGlobalValuesAndRawVertices) {
+  Shaders::Register("Probe", {.declarations = "uniform float _Red; uniform vec4 _Shift;",
+                              .vertex = "position += _Shift.xyz;",
+                              .fragment = "return vec4(_Red, color.g, uv2.y, 1.0);"});
+  Shaders::Globals().SetFloat("_Red", 0.5f);
+  Shaders::Globals().SetVector("_Shift", {500, 0, 0, 0});
+  const Color parameters{0, 1, 0, 0};
+  const auto plain = AddCard({{-500, 0}, {-436, 128}}, parameters);
+  const auto own = AddCard({{-436, 0}, {-372, 128}}, parameters);
+  plain->material = own->material = Material("Probe");
+  own->material.SetFloat("_Red", 1);
+  own->color.a = 0.5f;
+
+  screen.Capture();
+  EXPECT_THAT(screen.At(32, 32), Shows({0.5f, 1, 0.25f}));
+  EXPECT_THAT(screen.At(96, 127), Shows(Color::Grey(0.5f)));
+}
+
+TEST_F(Painting, ABrokenOrUnknownShaderIsLoggedOnceAndTheDefaultStandsIn) {
+  const LogCapture log;
+  Shaders::Register("Broken", {.fragment = "return nonsense;"});
+  AddCard({{0, 0}, {64, 128}}, kRed)->material = Material("Broken");
+  AddCard({{64, 0}, {128, 128}}, kGreen)->material = Material("Unheard");
+  screen.Capture();
+  screen.Capture();
+  EXPECT_THAT(screen.At(32, 32), Shows(kRed));
+  EXPECT_THAT(screen.At(96, 32), Shows(kGreen));
+  EXPECT_EQ(log.Count("Broken"), 1);
+  EXPECT_EQ(log.Count("Unheard"), 1);
+}
+
+TEST_F(Painting, LightAndFogActOnlyWhereWanted) {
+  auto& air = SceneObject::Create("Air")->Add<Atmosphere>()->settings;
+  air.fog = {.enabled = true, .color = kBlue, .start = 100, .end = 900};
+  air.ambientColor = kRed;
+  air.ambientIntensity = 0.5f;
+  const auto sun = SceneObject::Create("Sun")->Add<Light>();
+  sun->type = LightType::Directional;
+  sun->color = kGreen;
+  AddCard({{54, 54}, {64, 74}}, kWhite, 400);
+  const auto lamp = AddCard({{64, 54}, {74, 74}}, kWhite, 400);
+  lamp->lit = lamp->fogged = false;
+
+  screen.Capture();
+  EXPECT_THAT(screen.At(60, 64), Shows({0.25f, 0.5f, 0.5f}));
+  EXPECT_THAT(screen.At(70, 64), Shows(kWhite));
+}
+
+TEST_F(Painting, TheSkyBlendsTwoGradientsFromTheHorizonUp) {
+  const Gradient noClouds{{0, Color::Clear()}};
+  Material sky = Sky::MakeMaterial(Sky::GradientTexture({{0.1f, kRed}, {0.3f, kBlack}}, noClouds));
+  sky.SetTexture("_SkyDest", Sky::GradientTexture({{0, kBlue}}, noClouds));
+  sky.SetFloat("_SkyBlendFactor", 0.25f);
+  Atmosphere::Current().sky = sky;
+  camera->orthographic = false;
+  camera->clear = CameraClear::Sky;
+  screen.Capture();
+  EXPECT_THAT(screen.At(64, 60), Shows({0.75f, 0, 0.25f}));
+  EXPECT_THAT(screen.At(64, 126), Shows({0, 0, 0.25f}));
+}
+
+TEST_F(Painting, BlurSoftensItsOwnCameraAndSparesLaterOnes) {
+  camera->cullingMask = Layers::Mask(0);
+  const auto blur = camera->Object()->Add<BlurEffect>();
+  const auto interface = screen.AddPixelCamera();
+  interface->clear = CameraClear::Nothing;
+  interface->cullingMask = Layers::Mask(5);
+  AddCard({{0, 0}, {64, 128}}, kWhite);
+  AddCard({{100, 100}, {110, 110}}, kRed)->Object()->SetLayer(5);
+
+  screen.Capture();
+  EXPECT_THAT(screen.At(68, 30), Shows(kBlack));
+
+  blur->blurFactor = 1;
+  screen.Capture();
+  EXPECT_THAT(screen.At(68, 30), Shows(Color::Grey(0.3f), 0.15f));
+  EXPECT_THAT(screen.At(10, 30), Shows(kWhite));
+  EXPECT_THAT(screen.At(109, 105), Shows(kRed));
+  EXPECT_THAT(screen.At(110, 105), Shows(kBlack));
+}
+
+TEST_F(Painting, OnlyChosenLayersBloomAndOnlyWhereTheyShow) {
+  const auto bloom = camera->Object()->Add<BloomEffect>();
+  bloom->layerMask = Layers::Mask(18);
+  bloom->iterations = 1;
+  AddCard({{8, 8}, {40, 40}}, kRed)->Object()->SetLayer(18);
+  AddCard({{88, 8}, {120, 40}}, kGreen);
+  AddCard({{88, 88}, {120, 120}}, kRed)->Object()->SetLayer(18);
+  AddCard({{80, 80}, {128, 128}}, kBlack, -1);
+
+  screen.Capture();
+  EXPECT_GT(screen.At(43, 24).r, 0.1f);
+  EXPECT_THAT(screen.At(85, 24), Shows(kBlack));
+  EXPECT_THAT(screen.At(104, 104), Shows(kBlack));
+}
+
+TEST_F(Painting, AFilterRedrawsTheFinishedPicture) {
+  Shaders::Register("Swap", {.fragment = "return Texel(uv).grba;"});
+  camera->Object()->Add<FilterEffect>()->material = Material("Swap");
+  AddCard({{0, 0}, {64, 64}}, kRed);
+  screen.Capture();
+  EXPECT_THAT(screen.At(32, 32), Shows(kGreen));
+  EXPECT_THAT(screen.At(32, 96), Shows(kBlack));
+}
+
+TEST_F(Painting, ABackdropOutlastsItsSceneryAndStillHidesWhatIsBehindIt) {
+  const auto ground = AddCard(kWholeScreen, kGreen, -20);
+  ground->order = DrawOrder::kGround;
+  const auto tree = AddCard({{0, 0}, {64, 128}}, kRed);
+  const auto snapshot = screen.AddPixelCamera();
+  snapshot->SetEnabled(false);
+  snapshot->target = camera->backdrop = Texture::RenderTarget(128, 128);
+  snapshot->Render();
+  ground->SetEnabled(false);
+  tree->SetEnabled(false);
+  AddCard({{0, 0}, {128, 32}}, kBlue, 10);
+  AddCard({{0, 96}, {128, 128}}, kWhite, -10);
+
+  screen.Capture();
+  EXPECT_THAT(screen.At(96, 64), Shows(kGreen));
+  EXPECT_THAT(screen.At(32, 16), Shows(kRed));
+  EXPECT_THAT(screen.At(96, 16), Shows(kBlue));
+  EXPECT_THAT(screen.At(32, 112), Shows(kWhite));
+}
+
+TEST_F(Painting, APointIsDrawnWhereTheCameraSaysItIs) {
+  camera->orthographic = false;
+  camera->viewport = {{0.25f, 0}, {1, 0.75f}};
+  camera->Object()->SetEuler({20, 30, 10});
+  const Vec3 point = camera->ScreenToWorld({100, 20, 10});
+  AddCard({{-0.3f, -0.3f}, {0.3f, 0.3f}}, kRed)->Object()->SetPosition(point);
+  screen.Capture();
+  EXPECT_THAT(screen.At(100, 20), Shows(kRed));
+  EXPECT_THAT(screen.At(100, 30), Shows(kBlack));
+}
+
+}  // namespace
