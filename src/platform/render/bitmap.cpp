@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include "platform/math/vectors.h"
@@ -50,6 +51,11 @@ Bitmap::Bitmap(int width, int height, const Color& fill)
     : width(width), height(height), bytes(static_cast<std::size_t>(width) * height * kChannels) {
   const std::array pixel{ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = pixel[i % kChannels];
+}
+
+std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
+  return Decoded(
+      [&](int* width, int* height) { return stbi_load(file.c_str(), width, height, nullptr, kChannels); });
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> file) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, const Color& fill = {0, 0, 0, 0});
 
+  // None when the file is missing or is not an image.
+  static std::optional<Bitmap> Load(const std::filesystem::path& file);
   static std::optional<Bitmap> Decode(std::span<const std::uint8_t> file);
   [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
   std::vector<std::uint8_t> EncodePng() const;

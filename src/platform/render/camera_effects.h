@@ -13,7 +13,7 @@ class BloomEffect : public Component {
   LayerMask layerMask = 0;
   float intensity = 1;
   float threshold = 0.2f;  // What is darker than this does not glow.
-  float blurSize = 1;   // In pixels of the reduced picture; each further iteration adds one.
+  float blurSize = 1;      // In pixels of the reduced picture; each further iteration adds one.
   int iterations = 2;
   int divider = 4;  // The glow is worked out at the picture's size over this.
   Color color{1, 1, 1, 1};

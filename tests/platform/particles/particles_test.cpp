@@ -18,7 +18,8 @@ Ref<ParticleSystem> AddSystem(ParticleSettings settings, Node object = SceneObje
 }
 
 TEST(ParticleSystem, EmitsItsBurstsAndRateThenReportsOnceThatItHasStopped) {
-  const auto system = AddSystem({.rate = 10, .bursts = {{5}, {3, 0.5f}}, .whenStopped = WhenStopped::Destroy, .lifetime = 2});
+  const auto system =
+      AddSystem({.rate = 10, .bursts = {{5}, {3, 0.5f}}, .whenStopped = WhenStopped::Destroy, .lifetime = 2});
   int stops = 0;
   system->stopped += [&] { ++stops; };
   EXPECT_TRUE(system->IsPlaying());
@@ -35,7 +36,12 @@ TEST(ParticleSystem, EmitsItsBurstsAndRateThenReportsOnceThatItHasStopped) {
 
 TEST(ParticleSystem, ALoopRepeatsItsBurstsUpToItsLimitUntilStopped) {
   const auto parent = AddSystem({.playOnEnable = false});
-  const auto child = AddSystem({.duration = 0.5f, .loop = true, .playOnEnable = false, .bursts = {{4}}, .maxParticles = 10, .lifetime = 5},
+  const auto child = AddSystem({.duration = 0.5f,
+                                .loop = true,
+                                .playOnEnable = false,
+                                .bursts = {{4}},
+                                .maxParticles = 10,
+                                .lifetime = 5},
                                parent->Object()->AddChild("Child"));
   StepSeconds(1);
   EXPECT_FALSE(child->IsPlaying());
@@ -77,7 +83,8 @@ TEST(ParticleSystem, InACanvasIsMeasuredInItsUnitsAndFadedByItsGroups) {
   canvas->Add<Canvas>(camera);
   canvas->Add<CanvasGroup>(0.5f);
   const Sprite square{.texture = Texture::FromBitmap({1, 1, Color::White()}), .size = {1, 1}};
-  const auto system = AddSystem({.sprite = square, .colorOverLife = {}, .size = 200, .bursts = {{1}}}, canvas->AddChild("Coin"));
+  const auto system = AddSystem({.sprite = square, .colorOverLife = {}, .size = 200, .bursts = {{1}}},
+                                canvas->AddChild("Coin"));
   system->Object()->Add<CanvasEffect>();
 
   screen.Capture();

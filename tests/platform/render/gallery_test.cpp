@@ -32,7 +32,8 @@ TexturePtr Paint(int size, TextureOptions options, const std::function<Color(Vec
 }
 
 Color Tree(Vec2 at) {
-  const float crown = glm::distance(at, {0.5f, 0.66f}) - 0.3f + 0.012f * std::sin(at.x * 40) * std::sin(at.y * 40);
+  const float crown =
+      glm::distance(at, {0.5f, 0.66f}) - 0.3f + 0.012f * std::sin(at.x * 40) * std::sin(at.y * 40);
   const float trunk = std::max(std::abs(at.x - 0.5f) - 0.05f + 0.04f * at.y, at.y - 0.5f);
   const float outside = std::min(crown, trunk);
   const Color fill = crown < 0 ? kMoss * Color::Grey(0.4f + at.y) : Color::Hex(0x7A5238);
@@ -41,14 +42,15 @@ Color Tree(Vec2 at) {
 
 Color Grass(Vec2 at) {
   const Vec2 turns = at * (2 * Math::kPi);
-  return kMoss * Color::Grey(1.1f + 0.12f * std::sin(turns.x + 2 * std::sin(turns.y)) * std::cos(2 * turns.y));
+  return kMoss *
+         Color::Grey(1.1f + 0.12f * std::sin(turns.x + 2 * std::sin(turns.y)) * std::cos(2 * turns.y));
 }
 
 Ref<Camera> BuildView() {
   auto& air = SceneObject::Create("Air")->Add<Atmosphere>()->settings;
   air.fog = {.enabled = true, .color = kMist, .start = 6, .end = 42};
-  air.sky = Sky::MakeMaterial(Sky::GradientTexture({{0, kMist}, {0.5f, Color::Hex(0x6FB3C4)}},
-                                                   {{0, Color::Grey(1, 0.7f)}}));
+  air.sky = Sky::MakeMaterial(
+      Sky::GradientTexture({{0, kMist}, {0.5f, Color::Hex(0x6FB3C4)}}, {{0, Color::Grey(1, 0.7f)}}));
   const auto camera = SceneObject::Create("Camera")->Add<Camera>();
   camera->Object()->SetPosition({0, 2.2f, 0});
   camera->Object()->SetEuler({5, 0, 0});
@@ -62,7 +64,8 @@ void BuildWood() {
   ground->texture = Paint(256, {.repeat = true, .mipmaps = true}, Grass);
   ground->order = DrawOrder::kGround;
 
-  const Sprite tree{.texture = Paint(512, {.mipmaps = true}, Tree), .size = {600, 600}, .pivot = Anchor::Bottom};
+  const Sprite tree{
+      .texture = Paint(512, {.mipmaps = true}, Tree), .size = {600, 600}, .pivot = Anchor::Bottom};
   for (int i = 0; i < 30; ++i) {
     const auto renderer = SceneObject::Create("Tree")->Add<SpriteRenderer>();
     renderer->sprite = tree;
@@ -85,13 +88,25 @@ void BuildEffects() {
   const Node fireflies = SceneObject::Create("Fireflies");
   fireflies->SetLayer(kGlowLayer);
   fireflies->SetPosition({0, 1.5f, 10});
-  fireflies->Add<ParticleSystem>()->settings = {.blend = Blend::Additive, .color = kGold, .size = {0.15f, 0.3f},
-      .loop = true, .prewarm = true, .rate = 12, .lifetime = {2, 4}, .area = {7, 3, 8}, .wander = 0.3f};
+  fireflies->Add<ParticleSystem>()->settings = {.blend = Blend::Additive,
+                                                .color = kGold,
+                                                .size = {0.15f, 0.3f},
+                                                .loop = true,
+                                                .prewarm = true,
+                                                .rate = 12,
+                                                .lifetime = {2, 4},
+                                                .area = {7, 3, 8},
+                                                .wander = 0.3f};
 
   const Node sparks = SceneObject::Create("Sparks");
   sparks->SetPosition({0.6f, 0.5f, 5.5f});
-  sparks->Add<ParticleSystem>()->settings = {.palette = {kGold, kRose, Color::White()}, .size = 0.12f,
-      .stretch = 0.1f, .bursts = {{60}}, .speed = {1, 3}, .gravity = {0, -1, 0}, .drag = 2};
+  sparks->Add<ParticleSystem>()->settings = {.palette = {kGold, kRose, Color::White()},
+                                             .size = 0.12f,
+                                             .stretch = 0.1f,
+                                             .bursts = {{60}},
+                                             .speed = {1, 3},
+                                             .gravity = {0, -1, 0},
+                                             .drag = 2};
 
   const auto trail = SceneObject::Create("Comet")->Add<RibbonTrail>();
   trail->Object()->SetLayer(kGlowLayer);

@@ -29,7 +29,8 @@ Mesh Quad(const Rect& area, Color color = kWhite) {
 }
 
 std::array<Vec3, 4> Corners(const Rect& area) {
-  return {Vec3(area.At({0, 0}), 0), Vec3(area.At({0, 1}), 0), Vec3(area.At({1, 1}), 0), Vec3(area.At({1, 0}), 0)};
+  return {Vec3(area.At({0, 0}), 0), Vec3(area.At({0, 1}), 0), Vec3(area.At({1, 1}), 0),
+          Vec3(area.At({1, 0}), 0)};
 }
 
 class Sketch : public Drawable {
@@ -83,7 +84,8 @@ TEST_F(Painting, LaterCamerasDrawTheirOwnLayersOverEarlierOnes) {
 
 TEST_F(Painting, PicturesFillsAndBlendsShareOneDrawCall) {
   camera->background = Color::Grey(0.5f);
-  const std::array textures{Texture::FromBitmap({2, 2, kRed}), Texture::FromBitmap({2, 2, kGreen.WithAlpha(0.5f)}),
+  const std::array textures{Texture::FromBitmap({2, 2, kRed}),
+                            Texture::FromBitmap({2, 2, kGreen.WithAlpha(0.5f)}),
                             Texture::FromBitmap({2, 2, kBlue}), Texture::FromBitmap({2, 2, kWhite})};
   Material flashing;
   flashing.SetColor("_TintColor", kRed);
@@ -112,7 +114,8 @@ TEST_F(Painting, PicturesFillsAndBlendsShareOneDrawCall) {
 
 TEST_F(Painting, MoreTexturesThanSlotsKeepTheirOwnColours) {
   for (int i = 0; i < 9; ++i) {
-    AddCard(Rect::FromSize({i * 10, 0}, {10, 10}), kWhite)->texture = Texture::FromBitmap({1, 1, Color::Grey(i / 8.f)});
+    AddCard(Rect::FromSize({i * 10, 0}, {10, 10}), kWhite)->texture =
+        Texture::FromBitmap({1, 1, Color::Grey(i / 8.f)});
   }
   screen.Capture();
   for (int i = 0; i < 9; ++i) EXPECT_THAT(screen.At(i * 10 + 5, 5), Shows(Color::Grey(i / 8.f)));

@@ -20,9 +20,9 @@ constexpr double kPatienceSeconds = 30;
 
 int RunThisTestOnAVirtualDisplay() {
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-  const std::string command =
-      fmt::format("{}=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null xvfb-run -a '{}' --gtest_filter={}.{}", kOnVirtualDisplay,
-                  std::filesystem::read_symlink("/proc/self/exe").string(), test.test_suite_name(), test.name());
+  const std::string command = fmt::format(
+      "{}=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null xvfb-run -a '{}' --gtest_filter={}.{}", kOnVirtualDisplay,
+      std::filesystem::read_symlink("/proc/self/exe").string(), test.test_suite_name(), test.name());
   return std::system(command.c_str());
 }
 
@@ -41,16 +41,17 @@ TEST(RealWindow, TakesAClickThroughItsLetterboxThenTypingAndTheBackKey) {
   corner->Add<Button>()->clicked += [&] { ++clicks; };
   const TextEntry name;
   Frame::On(Frame::Phase::End) += [] {
-    if (Input::KeyDown(Key::Back)) Frame::RequestQuit(0);
+    if (Input::WentDown(Key::Back)) Frame::RequestQuit(0);
     if (Time::Real() > kPatienceSeconds) Frame::RequestQuit(1);
   };
 
   // At 720 x 480 the picture has a bar 200 wide on each side. The first click is on the left one.
   const std::jthread player([] {
-    EXPECT_EQ(std::system("xdotool search --sync --name 'Real window' windowfocus --sync windowsize --sync 720 480 "
-                          "sleep 1 mousemove --window %1 25 25 click 1 mousemove --window %1 225 25 click 1 "
-                          "&& xdotool type Orvia && xdotool key Escape"),
-              0);
+    EXPECT_EQ(
+        std::system("xdotool search --sync --name 'Real window' windowfocus --sync windowsize --sync 720 480 "
+                    "sleep 1 mousemove --window %1 25 25 click 1 mousemove --window %1 225 25 click 1 "
+                    "&& xdotool type Orvia && xdotool key Escape"),
+        0);
   });
 
   EXPECT_EQ(engine.Run(), 0);

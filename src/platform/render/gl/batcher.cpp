@@ -161,7 +161,8 @@ float Batcher::KeepVisibleTriangles(std::span<const Vertex> vertices, std::span<
                                     const Material& material) {
   // A named shader may read alpha as something else, and may move vertices into view.
   const bool named = !material.shader.empty();
-  const bool displaced = named && Shaders::Find(material.shader)->vertex.find("position") != std::string::npos;
+  const bool displaced =
+      named && Shaders::Find(material.shader)->vertex.find("position") != std::string::npos;
   const float wholeView = static_cast<float>(_pass.box.width) * _pass.box.height;
 
   _visible.clear();
@@ -213,7 +214,7 @@ int Batcher::Join(const Material& material, const Texture* texture, ProgramFeatu
 }
 
 void Batcher::AppendTriangles(std::span<const Vertex> vertices, const Brush& brush, const Material& material,
-                             int slot) {
+                              int slot) {
   const bool named = !material.shader.empty();
   const bool fogged = brush.fogged && _pass.fog.enabled;
   const Vec4 tint = ToVec4(brush.tint) * Vec4(brush.lit ? _pass.light : Vec3(1), 1);

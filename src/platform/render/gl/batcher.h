@@ -81,7 +81,7 @@ class Batcher final : public Painter {
   Vec2 ToPixels(const Vec4& clip) const;
   int Join(const Material& material, const Texture* texture, ProgramFeatures needs, float area);
   void AppendTriangles(std::span<const Vertex> vertices, const Brush& brush, const Material& material,
-                      int slot);
+                       int slot);
   void SharpenField(std::span<const Vertex> vertices, const Brush& brush);
   void StampMask(const Mask& mask, unsigned operation);
   void ApplyClip();
