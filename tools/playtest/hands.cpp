@@ -1,0 +1,76 @@
+#include "playtest/hands.h"
+
+#include "platform/input/input_feed.h"
+#include "platform/math/scalars.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/controls/button.h"
+#include "playtest/run.h"
+#include "playtest/sight.h"
+
+namespace {
+
+constexpr int kFramesToTouch = 3;
+constexpr int kFramesToDrag = 20;
+
+}  // namespace
+
+void Hands::Tap(Vec2 point) {
+  InputFeed::Tap(point);
+  _run.Step(kFramesToTouch);
+}
+
+bool Hands::TryTap(Node object) {
+  const auto point = Sight::TouchPoint(object);
+  if (!point) return false;
+  if (const auto button = object->Get<Button>(); button && !button->CanBeClicked()) return false;
+  Tap(*point);
+  return true;
+}
+
+bool Hands::TryTap(std::string_view path) {
+  return std::ranges::any_of(Sight::Find(path), [this](Node object) { return TryTap(object); });
+}
+
+void Hands::Tap(std::string_view path) {
+  _run.WaitUntil(fmt::format("a chance to tap {}", path), [&] { return TryTap(path); });
+}
+
+void Hands::Hold(Vec2 point, float seconds) {
+  InputFeed::Press(point);
+  _run.Wait(seconds);
+  InputFeed::Lift(point);
+  _run.Step(kFramesToTouch);
+}
+
+void Hands::Drag(Vec2 from, Vec2 to) {
+  InputFeed::Press(from);
+  for (int frame = 1; frame <= kFramesToDrag; ++frame) {
+    _run.Step();
+    InputFeed::Move(Math::Lerp(from, to, static_cast<float>(frame) / kFramesToDrag));
+  }
+  _run.Step();
+  InputFeed::Lift(to);
+  _run.Step(kFramesToTouch);
+}
+
+void Hands::Press(Key key) {
+  InputFeed::PressKey(key);
+  _run.Step(kFramesToTouch);
+}
+
+void Hands::Type(std::string_view text) {
+  InputFeed::Type(text);
+  _run.Step(kFramesToTouch);
+}
+
+void Hands::Suspend() {
+  InputFeed::CancelTouches();
+  Frame::SetFocused(false);
+  Frame::SetPaused(true);
+}
+
+void Hands::Resume() {
+  Frame::SetPaused(false);
+  Frame::SetFocused(true);
+}

@@ -1,0 +1,107 @@
+// Plays the real game, by touch, without a person. The last line of its output is a JSON report.
+
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/base/log.h"
+#include "platform/device/launch_options.h"
+#include "platform/routines/routine_run.h"
+#include "platform/scene/resources.h"
+#include "playtest/run.h"
+#include "playtest/script.h"
+#include "playtest/sight.h"
+
+namespace {
+
+using Mode = std::function<void(Run&)>;
+
+void ExplainStall(const Stall& stall) {
+  fmt::print("Stalled: {}.\n\nVisible:\n{}\nWaiting routines:\n", stall.what(), Sight::Describe());
+  for (const auto& line : RoutineRun::DescribeAll()) fmt::print("  {}\n", line);
+}
+
+int Play(const RunOptions& options, const Mode& mode) {
+  Run run(options);
+  int stalls = 0;
+  try {
+    mode(run);
+  } catch (const Stall& stall) {
+    ++stalls;
+    ExplainStall(stall);
+    run.Photograph("stall");
+  }
+
+  const auto& missing = Resources::Missing();
+  const auto missingTerms =
+      std::ranges::count_if(missing, [](const auto& miss) { return miss.first == "term"; });
+  const int exceptions = Log::Count(Log::Level::Exception);
+
+  Json report;
+  report.Set("exceptions", exceptions);
+  report.Set("errorLines", Log::Count(Log::Level::Error));
+  report.Set("stalls", stalls);
+  report.Set("missingAssets", std::ssize(missing) - missingTerms);
+  report.Set("missingTerms", missingTerms);
+  run.Report(report);
+  fmt::print("{}\n", report.Text());
+  return exceptions == 0 && stalls == 0 && missing.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void AddRunOptions(CLI::App& command, RunOptions& options) {
+  command.add_option("--data-dir", options.dataFolder, "Where the save is; a temporary folder unless given");
+  command.add_option("--seed", options.seed, "One seed gives one game");
+  command
+      .add_option_function<std::pair<int, int>>(
+          "--size", [&](const std::pair<int, int>& size) { options.size = {size.first, size.second}; },
+          "The size of the screen, as 640x1136")
+      ->delimiter('x')
+      ->check(CLI::Range(180, 8192));
+  command.add_flag("--offline", LaunchOptions::Current().offline, "Play with no network");
+  command.add_flag("--developer", LaunchOptions::Current().developer, "Turn on the developer tools");
+  command.add_flag("--draw", options.drawEveryFrame,
+                   "Draw every frame, offscreen (slow; shots do not need it)");
+  command.add_option("--shots", options.shotsFolder, "Keep a picture of each new screen in this folder");
+}
+
+std::string ReadScript(const std::string& file) {
+  std::ifstream opened(file);
+  if (file != "-" && !opened) throw std::runtime_error("Cannot read " + file);
+  return {std::istreambuf_iterator<char>(file == "-" ? std::cin : opened), {}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RunOptions options;
+  Mode mode;
+  CLI::App command("Plays Orvia Sorvane by touch, with no display.", "playtest");
+  command.require_subcommand(1)->fallthrough()->footer(std::string(kScriptHelp));
+  AddRunOptions(command, options);
+
+  command.add_subcommand("script", "Follow written commands")
+      ->add_option_function<std::string>(
+          "FILE",
+          [&](const std::string& file) {
+            const std::string text = ReadScript(file);
+            options.mayTakePictures = text.find("shot ") != std::string::npos;
+            mode = [text](Run& run) {
+              std::istringstream script(text);
+              RunScript(run, script);
+            };
+          },
+          "The script; - for standard input")
+      ->required();
+
+  try {
+    command.parse(argc, argv);
+    options.mayTakePictures |= !options.shotsFolder.empty();
+    return Play(options, mode);
+  } catch (const CLI::ParseError& error) {
+    return command.exit(error);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

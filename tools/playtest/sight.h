@@ -1,0 +1,29 @@
+// What a player can see on the screen, and where a finger would reach it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/geometry.h"
+#include "platform/scene/component.h"
+
+namespace Sight {
+
+// In screen pixels from the bottom left. None for what no camera sees.
+std::optional<Rect> AreaOf(Node object);
+
+// Active, on a shown canvas if on any, not faded out, and at least partly on the screen.
+bool IsVisible(Node object);
+
+// The visible objects with that name, or whose path ends that way ("QuitDialog/Yes" may skip levels).
+std::vector<Node> Find(std::string_view path);
+
+// A point at which a touch lands on the object and on nothing in front of it.
+std::optional<Vec2> TouchPoint(Node object);
+
+// The visible pictures, texts and buttons, indented, with their rectangles from the top left.
+std::string Describe();
+
+}  // namespace Sight
