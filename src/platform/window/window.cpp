@@ -7,6 +7,10 @@
 #include "platform/render/screen.h"
 #include "platform/scene/frame.h"
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr glm::ivec2 kPreferredSize{640, 1136};
@@ -117,7 +121,12 @@ Window::Window(const Options& options)
   SDL_GL_SetSwapInterval(1);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+#if __has_feature(address_sanitizer)
+  // Now rather than at exit: once the graphics driver is unloaded, all that it kept looks lost.
+  __lsan_do_leak_check();
+#endif
+}
 
 glm::ivec2 Window::PixelSize() const {
   glm::ivec2 size;
