@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/extensions/geometry.h"
 #include "core/extensions/lists.h"
 #include "core/extensions/numbers.h"
 #include "core/extensions/scene_objects.h"
@@ -121,6 +122,14 @@ TEST(Extensions, NumbersAndListsAtTheirEdges) {
   EXPECT_EQ(IncrementIndex(list, 0, -1), -1);
   EXPECT_EQ(NextItem(list, 2), 1);
   EXPECT_THROW(Fill(list, 0, 2, 2), std::out_of_range);
+}
+
+TEST(Extensions, Geometry) {
+  std::array<Rect, 2> halves;
+  SplitHorizontal({{2, 1}, {10, 3}}, halves);
+  EXPECT_THAT(halves, ElementsAre(Rect{{2, 1}, {6, 3}}, Rect{{6, 1}, {10, 3}}));
+  EXPECT_EQ(ToDebugString({1.5f, -2, 0}), "x:1.5,y:-2,z:0");
+  EXPECT_EQ(WorldToScreenPoint(nullptr, {1, 2, 3}), Vec2(1, 2));
 }
 
 TEST(Extensions, SafeInvokeLogsAndCarriesOn) {
