@@ -20,7 +20,7 @@ std::map<std::string, Sprite>& GivenSprites() {
 
 Sprite InlineSprite(const std::string& name) {
   const auto given = GivenSprites().find(name);
-  return given != GivenSprites().end() ? given->second : Sprite::Find("icon_" + name);
+  return given != GivenSprites().end() ? given->second : Sprite::Find(name);
 }
 
 // Covers `part`, in fractions of the character's quad, which may have been turned and scaled.

@@ -9,7 +9,7 @@
 #include "platform/render/sprite.h"
 #include "platform/text/text_layout.h"
 
-// <sprite name=coin> shows the baked sprite "icon_coin", unless another was given for that name.
+// <sprite name=coin> shows the baked sprite "coin", unless another was given for that name.
 void SetInlineSprite(std::string name, Sprite sprite);
 
 class TextMesh {
