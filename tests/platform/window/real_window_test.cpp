@@ -13,6 +13,9 @@
 #include "platform/widgets/controls/button.h"
 #include "platform/window/engine.h"
 
+// On a desktop SDL talks to the message bus, whose library loses a buffer of its own.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
 namespace {
 
 constexpr const char* kOnVirtualDisplay = "ORVIA_ON_VIRTUAL_DISPLAY";
