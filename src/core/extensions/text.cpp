@@ -118,6 +118,10 @@ std::string ToUpper(std::string_view text) {
   return result;
 }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && ToLower(a) == ToLower(b);
+}
+
 bool IsUpperCase(std::string_view text) { return !text.empty() && std::ranges::all_of(text, IsCapital); }
 
 bool IsLowerCase(std::string_view text) { return !text.empty() && std::ranges::all_of(text, IsSmallLetter); }

@@ -41,6 +41,7 @@ std::string SanitiseUrl(std::string_view url);
 
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // At least one letter, and nothing but letters of that case.
 bool IsUpperCase(std::string_view text);
 bool IsLowerCase(std::string_view text);

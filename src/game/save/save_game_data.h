@@ -1,0 +1,141 @@
+// A save, in four parts. Copies of a SaveGameData share their parts.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/storage/version.h"
+#include "game/player/user_stats.h"
+#include "tasks/task_save_data.h"
+
+namespace Orvia {
+
+struct PlayerSaveData {
+  struct Card {
+    std::string name;
+    int currentLevel = 0;
+    int xp = 0;
+    int shards = 0;
+
+    bool operator==(const Card&) const = default;
+  };
+
+  struct Boost {
+    std::string name;
+    int value = 0;
+  };
+
+  struct ChestReward {
+    int location = 0;
+    std::string chestType;
+  };
+
+  struct Timer {
+    std::string id;
+    std::int64_t epochEndTime = 0;
+  };
+
+  struct TimerNotification {
+    std::string id;
+    std::string message;
+
+    bool operator==(const TimerNotification&) const = default;
+  };
+
+  struct CreatureBattleScore {
+    std::string creature;
+    int score = 0;
+  };
+
+  struct CreatureUsage {
+    std::string creature;
+    int usageCount = 0;
+  };
+
+  struct LinkedAccount {
+    std::string fbUserToken;  // Read from old saves, and never written.
+  };
+
+  struct ClaimedReward {
+    std::string type;
+    std::int64_t timestamp = 0;  // UTC
+    std::string contents;
+  };
+
+  Modules::Versioning::Version firstClientVersion;
+  BattleStats currentBattle;
+  int saveVersion = 0;
+  int playerLevel = 0;  // the chapter
+  int magic = 0;
+  int gold = 0;
+  int keys = 0;
+  int pages = 0;
+  int redeals = 0;
+  int bonusTurns = 0;
+  int chestSequence = 0;
+  int battleIndex = 0;
+  std::string displayName;
+  UserPurchases purchases;
+  UserEngagementLog engagementLog;
+  std::vector<std::string> activeObjectives;
+  std::vector<std::string> completedObjectives;
+  std::vector<std::string> completedQuests;
+  Vec3 rpgMapPosition;
+  std::vector<Card> cards;
+  std::vector<std::string> team;  // "" for a free slot
+  std::vector<Boost> boosts;
+  std::vector<ChestReward> chestRewards;
+  std::vector<Timer> timers;
+  std::vector<TimerNotification> timerNotifications;
+  std::vector<CreatureBattleScore> creatureBattleScores;
+  std::vector<CreatureBattleScore> creatureBossBattleScore;
+  LifetimeStats lifetimeStats;
+  std::vector<CreatureUsage> creatureUsages;
+  bool pushNotificationPromptServed = false;
+  float iapEngagementSecsAcc = 0;
+  int privacyPolicyOptInVersion = 0;
+  std::int64_t lastPrizeWheelClaimUnixTime = 0;
+  int starRating = 0;
+  LinkedAccount linkedAccount;
+  std::vector<std::string> surveyIds;
+  std::vector<ClaimedReward> claimedRewards;
+};
+BOOST_DESCRIBE_STRUCT(PlayerSaveData::Card, (), (name, currentLevel, xp, shards))
+
+struct MapSaveData {
+  float cameraDistance = 0;
+  Vec3 cameraFocus;
+};
+
+struct BinaryBlob {
+  int version = 0;
+  std::vector<std::uint8_t> data;
+
+  static BinaryBlob Create(int version, std::vector<std::uint8_t> data) { return {version, std::move(data)}; }
+};
+
+struct QuestSaveData {
+  int seed = 0;  // of the generated battles
+  std::optional<BinaryBlob> battleLog;
+};
+
+struct SaveGameData {
+  std::shared_ptr<PlayerSaveData> player;
+  std::shared_ptr<TaskSaveData> task;
+  std::shared_ptr<MapSaveData> map;
+  std::shared_ptr<QuestSaveData> quest;
+
+  // With four new parts.
+  static SaveGameData Create() {
+    return {std::make_shared<PlayerSaveData>(), std::make_shared<TaskSaveData>(),
+            std::make_shared<MapSaveData>(), std::make_shared<QuestSaveData>()};
+  }
+
+  // The very same parts.
+  bool operator==(const SaveGameData&) const = default;
+};
+
+}  // namespace Orvia

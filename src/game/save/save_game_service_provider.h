@@ -1,0 +1,80 @@
+// The save files. A save is written beside the current one and then renamed into its place, and the one
+// before is kept as a backup, so that no single failure can lose the player's progress.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "core/services/service.h"
+#include "core/storage/features.h"
+#include "game/save/save_game_service.h"
+#include "platform/base/event.h"
+#include "platform/scene/component.h"
+
+namespace Orvia::Services {
+
+class SaveGameServiceProvider : public Component, public ::Services::ISaveGameService {
+ public:
+  using Provides = Framework::ServiceProvider<SaveGameServiceProvider, ISaveGameService>;
+  using Path = std::filesystem::path;
+
+  FeatureFlag _debugDisableSaving;
+
+  static Path SaveGameDirectory();
+  static Path SaveGamePath();
+  static Path SaveGamePathBackup();
+  static Path SaveGamePathTemp();
+  // Put there by hand to rescue a player: loaded once, before any other, and then deleted.
+  static Path SaveGamePathCustomerSupport();
+  static bool SaveExists();
+
+  static std::string ToJson(const SaveGameData& data);
+  static bool TryParseSnapshot(std::string_view json, SaveGameData& data);
+
+  // The result shares the winner's parts, so it equals the winner.
+  static SaveGameData ResolveConflicts(const SaveGameData& local, const SaveGameData& remote);
+  // By battles won, then tasks done, then gold. A tie goes to b.
+  static SaveGameData PickBestSave(const SaveGameData& a, const SaveGameData& b);
+
+  bool IsBusy() const { return _isSaving || _isLoading; }
+
+  bool IsInitialised() const override { return _isInitialised; }
+  const std::optional<SaveGameData>& SaveData() const override { return _cachedLocalSaveGame; }
+  bool IsNewUser() const override { return _isNewUser; }
+  void Initialise() override;
+  void Save(bool saveRemote, std::string reason = "unknown") override;
+  void ScheduleSave(float seconds, bool saveRemote, std::string reason = "unknown") override;
+  bool LoadLocal() override;
+  bool LoadRemote(std::string_view jsonData) override;
+  void Delete() override;
+  void Register(::Services::SaveGameDelegate onSave, ::Services::LoadGameDelegate onLoad) override;
+  void Unregister(const ::Services::SaveGameDelegate& onSave,
+                  const ::Services::LoadGameDelegate& onLoad) override;
+
+ private:
+  struct PendingSaveRequest {
+    std::string reason;
+    bool saveRemote = false;
+  };
+
+  void OnWake() override;
+  void RunPendingSave();
+
+  void CreateLocal();
+  SaveGameData Generate(bool isNewUser) const;
+  bool SaveInternal(const SaveGameData& data, bool saveRemote, const std::string& reason);
+  bool SaveAndLoad(const SaveGameData& data, bool saveRemote, const std::string& reason);
+  bool LoadFile(const Path& file);
+  void LoadInternal(const SaveGameData& data);
+
+  Event<SaveGameData&, bool> _saveSubscribers;
+  std::vector<::Services::LoadGameDelegate> _loadSubscribers;
+  std::optional<SaveGameData> _cachedLocalSaveGame;
+  std::optional<PendingSaveRequest> _pendingSave;
+  bool _isInitialised = false;
+  bool _isNewUser = false;
+  bool _isLoading = false;
+  bool _isSaving = false;
+};
+
+}  // namespace Orvia::Services

@@ -1,0 +1,90 @@
+// The curtain that falls between two scenes, with one hint on it. It lives on a child of an object that
+// outlasts every scene.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+class Camera;
+class CanvasGroup;
+class Image;
+class Label;
+class Material;
+class UISocialMediaBannerController;
+
+namespace Vantu {
+
+class UILoadingScreen : public Component {
+ public:
+  // Empty for none.
+  using HintName = std::string;
+
+  static inline Ref<UILoadingScreen> instance;
+
+  std::shared_ptr<Material> animMaterialSource;
+  Ref<UISocialMediaBannerController> socialMediaButton;
+  // Their children are the hints, each with a name of its own.
+  Node hintsGroupEnterBattle;
+  Node hintsGroupExitBattle;
+  Node hintsGroupSpecial;
+  Node enemyHint;
+  Ref<Image> enemyImage;
+  Ref<Label> enemyTitle;
+  Ref<Label> enemyText;
+  // Game seconds for which the hint can be read.
+  float minimumDisplayTime = 3;
+
+  // Each is used for the next hint of its kind, and then forgotten.
+  HintName OverridenEnterHint;
+  HintName OverridenExitHint;
+
+  // Ask Game::IsStageTransitioning() first. The action runs under cover, once the old scene has gone.
+  void loadScene(std::string newScene, bool enteringBattle, int battleIndex, const HintName& exitHint = {},
+                 Action transitionAction = {});
+  // To try a battle again.
+  void reloadScene(std::string newScene);
+  bool IsTransitioning() const { return _isTransitioning; }
+  void setTimerHasFinished() { timerHasFinished = true; }
+
+  void setAlpha(float alpha);
+  // From 2, where the wipe has not begun, down to 0.8.
+  float AlphaCutoff() const;
+
+  void hideAllHints();
+  void ShowEnterBattleHint(int battleIndex);
+  void ShowExitBattleHint(int battleIndex, const HintName& customHint);
+  // Always for a creature that the player has not beaten yet, and otherwise now and then.
+  bool showEnemyHint();
+  void ShowRandomHint(Node group);
+
+  static void ToggleSceneCameras(std::string_view scene, const std::vector<Ref<Camera>>& cameras,
+                                 bool enable);
+
+ private:
+  void OnWake() override;
+  void OnStart() override;
+
+  void CacheHints();
+  void ShowNamedHint(const HintName& name);
+  void RefreshSocialBanner();
+  void SetAlphaCutoff(float cutoff);
+  void SetReverseAlpha(bool reverse);
+
+  Routine Transition(Action transitionAction);
+  Routine Wipe(bool uncovering);
+
+  std::shared_ptr<Material> animMaterial;
+  Ref<Image> image;
+  Ref<CanvasGroup> theCanvasGroup;
+  std::map<std::string, Node> cachedHintsByName;
+  std::string sceneToLoad;
+  bool timerHasFinished = false;
+  bool _isTransitioning = false;
+};
+
+}  // namespace Vantu
