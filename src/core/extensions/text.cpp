@@ -57,6 +57,16 @@ std::vector<std::string> Split(std::string_view text, int chunkSize) {
   return pieces;
 }
 
+std::vector<std::string> SplitAt(std::string_view text, std::string_view delimiter) {
+  std::vector<std::string> pieces;
+  for (size_t end; !delimiter.empty() && (end = text.find(delimiter)) != std::string_view::npos;) {
+    pieces.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + delimiter.size());
+  }
+  pieces.emplace_back(text);
+  return pieces;
+}
+
 std::string Trim(std::string_view text) {
   if (IsBlank(text)) return {};
   text.remove_prefix(text.find_first_not_of(kWhitespace));

@@ -26,6 +26,8 @@ std::string Quote(std::string_view text);
 std::string Join(const std::vector<std::string>& texts, std::string_view delimiter);
 // Whole pieces only: a shorter rest is dropped.
 std::vector<std::string> Split(std::string_view text, int chunkSize);
+// The pieces between delimiters, empty ones included: there is always at least one.
+std::vector<std::string> SplitAt(std::string_view text, std::string_view delimiter);
 
 // Without white space at either end.
 std::string Trim(std::string_view text);

@@ -28,7 +28,7 @@ class IReadOnlyKeyValueDataStore {
     } else if constexpr (std::same_as<T, float>) {
       return ReadFloat(key, fallback);
     } else if constexpr (std::same_as<T, int64_t>) {
-      return std::stoll(ReadText(key, std::to_string(fallback)));
+      return ReadLong(key, fallback);
     } else if constexpr (std::same_as<T, double>) {
       return std::stod(ReadText(key, fmt::to_string(fallback)));
     } else {
@@ -51,6 +51,9 @@ class IReadOnlyKeyValueDataStore {
   virtual int ReadInt(std::string_view key, int fallback) const = 0;
   virtual float ReadFloat(std::string_view key, float fallback) const = 0;
   virtual std::string ReadText(std::string_view key, std::string_view fallback) const = 0;
+  virtual int64_t ReadLong(std::string_view key, int64_t fallback) const {
+    return std::stoll(ReadText(key, std::to_string(fallback)));
+  }
   virtual bool ReadBool(std::string_view key, bool fallback) const { return ReadInt(key, fallback) != 0; }
 };
 
