@@ -69,10 +69,8 @@ void LocalReportUploader::ConfigureWithDefaults() {
 void LocalReportUploader::TakeScreenshot(int maxWidth, int maxHeight) {
   Record("TakeScreenshot", {{"maxWidth", maxWidth}, {"maxHeight", maxHeight}});
   if (!Renderer::IsOn()) return;
-  Later([=, this] {
-    const Bitmap picture = Renderer::Screenshot().ShrunkToFit(maxWidth, maxHeight);
-    _screenshots.push_back({picture.width, picture.height, picture.EncodePng()});
-  });
+  const Bitmap picture = Renderer::Screenshot().ShrunkToFit(maxWidth, maxHeight);
+  _screenshots.push_back({picture.width, picture.height, picture.EncodePng()});
 }
 
 void LocalReportUploader::CreateReport(Delegate<void(UserReport)> created) {
