@@ -1,0 +1,71 @@
+// Buttons that open the game's pages on social networks.
+#pragma once
+
+#include "core/observables/properties.h"
+#include "core/services/injection.h"
+#include "online/social/platforms.h"
+
+class Button;
+class CanvasGroup;
+class ISocialPlatformsService;
+class UILabelButton;
+
+// Makes any button open one page.
+class SocialMediaButtonController : public Component {
+ public:
+  Ref<Button> _button;
+  SocialMedia::Platforms _platform = SocialMedia::Platforms::None;
+  std::string _pageName = "home";
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnClicked();
+
+  Ref<ISocialPlatformsService> _service;
+  INJECTED_SERVICES(_service)
+};
+
+// A label and a network's icon, either of which can be pressed.
+class UISocialMediaButton : public Component {
+ public:
+  Ref<UILabelButton> _button;
+  Ref<Button> _iconButton;  // Its face shows the icon.
+  Ref<CanvasGroup> _canvasGroup;
+
+  SocialMedia::ObservablePlatform platform;
+  Framework::BoolProperty isVisible;
+  Event<UISocialMediaButton&> Pressed;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnPlatformChanged();
+  void OnVisibilityChanged();
+  void OnPressed();
+
+  Ref<ISocialPlatformsService> _service;
+  INJECTED_SERVICES(_service)
+};
+
+// The loading screen's banner, which shows each network in turn.
+class UISocialMediaBannerController : public Component {
+ public:
+  Ref<UISocialMediaButton> _button;
+  Framework::BoolProperty isVisible;
+
+  void NextPlatform();
+  void RandomPlatform();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnPressed();
+  int PlatformCount() const;
+  void Select(int index);
+
+  Ref<ISocialPlatformsService> _service;
+  INJECTED_SERVICES(_service)
+
+  int _selectedIndex = 0;
+};
