@@ -5,7 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/device/translations.h"
+#include "game/localisation/localised_label.h"
+#include "game/localisation/script_localization.h"
 
 namespace Kit {
 namespace {
@@ -71,7 +72,10 @@ Ref<Label> Text(Node parent, std::string name, const Style& style, const Spot& s
 
 Ref<Label> Caption(Node parent, std::string name, const Style& style, const Spot& spot,
                    std::string_view term) {
-  return Text(parent, std::move(name), style, spot, term.empty() ? "" : Translations::Translate(term));
+  if (term.empty()) return Text(parent, std::move(name), style, spot);
+  const auto label = Text(parent, std::move(name), style, spot, ScriptLocalization::Get(term));
+  label->Object()->Add<LocalisedLabel>(std::string(term));
+  return label;
 }
 
 Ref<Button> Pressable(Node object) {

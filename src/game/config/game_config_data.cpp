@@ -1,0 +1,46 @@
+#include "game/config/game_config_data.h"
+
+#include <algorithm>
+
+#include "core/extensions/text.h"
+#include "online/social/platforms.h"
+
+namespace {
+
+template <class T>
+const T* FirstWhere(const std::vector<T>& items, auto test) {
+  const auto found = std::ranges::find_if(items, test);
+  return found == items.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+const GameConfigData::Creature* GameConfigData::GetCreature(std::string_view name) const {
+  return creatures.Find(Extensions::ToLower(name));
+}
+
+const GameConfigData::ChestInfo* GameConfigData::Chests::operator[](std::string_view name) const {
+  const OrderedMap<std::string_view, const ChestInfo*> kinds{
+      {"basic", &basic}, {"bronze", &bronze},       {"silver", &silver},
+      {"gold", &gold},   {"wonderful", &wonderful}, {"rewardedAdGift", &rewardedAdGift},
+  };
+  return kinds.ValueOr(name, nullptr);
+}
+
+auto GameConfigData::Luck::Rule::FindOverrideForBattle(int battleIndex) const -> const Override* {
+  return FirstWhere(overrides, [battleIndex](const Override& range) {
+    return range.minBattle <= battleIndex && battleIndex <= range.maxBattle;
+  });
+}
+
+auto GameConfigData::Ads::FindInterstitial(const std::function<bool(const Ad&)>& accepts) const -> const Ad* {
+  return FirstWhere(interstitials, accepts);
+}
+
+SocialMedia::Platforms GameConfigData::SocialMedia::PlatformUrlsData::Platform() const {
+  return ::SocialMedia::ParsePlatform(name);
+}
+
+SocialMedia::Platforms GameConfigData::SocialMedia::PlatformLinkData::Platform() const {
+  return ::SocialMedia::ParsePlatform(platform);
+}

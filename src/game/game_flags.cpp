@@ -1,0 +1,8 @@
+#include "game/game_flags.h"
+
+#include "game/game.h"
+#include "game/player/player.h"
+
+bool GameFlags::Production() { return Framework::Features::Get("Production").Enabled; }
+
+bool GameFlags::AdsEnabled() { return Vantu::Game::Player().ABTEST_AdsEnabled; }

@@ -1,0 +1,280 @@
+#include "game/save/save_game_service_provider.h"
+
+#include <tuple>
+#include <utility>
+
+#include "core/flow/scheduler.h"
+#include "core/logging/channel_logger.h"
+#include "core/storage/file_io.h"
+#include "game/game.h"
+#include "game/save/load_failure_report.h"
+#include "game/save/save_game_json_serializer.h"
+#include "messaging/signals/app.h"
+#include "platform/device/data_folder.h"
+#include "platform/scene/frame.h"
+
+namespace Orvia::Services {
+namespace {
+
+using Path = SaveGameServiceProvider::Path;
+namespace Serializer = Vantu::SaveGameJsonSerializer;
+
+const Framework::ChannelLogger logger("Save");
+
+enum class SnapshotErrorCodes { None = 0, Missing = 2, Empty = 4, Corrupt = 8 };
+
+SnapshotErrorCodes CheckSnapshot(const Path& file) {
+  constexpr std::uintmax_t kTooShortForASave = 16;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return SnapshotErrorCodes::Missing;
+  return size <= kTooShortForASave ? SnapshotErrorCodes::Empty : SnapshotErrorCodes::None;
+}
+
+bool WriteTemporaryFile(std::string_view json) {
+  const Path file = SaveGameServiceProvider::SaveGamePathTemp();
+  if (!FileIO::SafeWrite(file, json)) {
+    logger.Error("Failed to write to temp file");
+    return false;
+  }
+  const SnapshotErrorCodes fault = CheckSnapshot(file);
+  if (fault == SnapshotErrorCodes::Missing) logger.Error("temp file is missing");
+  if (fault == SnapshotErrorCodes::Empty) logger.Error("temp file is empty");
+  return fault == SnapshotErrorCodes::None;
+}
+
+// Wherever this is interrupted, the main file or the backup holds a whole save.
+bool RotateFiles() {
+  const Path main = SaveGameServiceProvider::SaveGamePath();
+  const Path backup = SaveGameServiceProvider::SaveGamePathBackup();
+  if (Files::Exists(main)) {
+    FileIO::SafeDelete(backup);
+    std::ignore = FileIO::SafeMove(main, backup);  // If it stays, the move below fails.
+  }
+  return FileIO::SafeMove(SaveGameServiceProvider::SaveGamePathTemp(), main);
+}
+
+auto Progress(const SaveGameData& save) {
+  return std::tuple(save.player->battleIndex, save.task->completedTasks.size(), save.player->gold);
+}
+
+// Holds a flag up until it goes out of scope.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : _flag(flag) { _flag = true; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+  ~Raised() { _flag = false; }
+
+ private:
+  bool& _flag;
+};
+
+}  // namespace
+
+Path SaveGameServiceProvider::SaveGameDirectory() { return DataFolder::Path(); }
+Path SaveGameServiceProvider::SaveGamePath() { return SaveGameDirectory() / "playersave1.data"; }
+Path SaveGameServiceProvider::SaveGamePathBackup() { return SaveGameDirectory() / "playersave_backup.data"; }
+Path SaveGameServiceProvider::SaveGamePathTemp() { return SaveGameDirectory() / "playersave_temp.data"; }
+Path SaveGameServiceProvider::SaveGamePathCustomerSupport() {
+  return SaveGameDirectory() / "playersave_support.data";
+}
+
+bool SaveGameServiceProvider::SaveExists() {
+  return Files::Exists(SaveGamePath()) || Files::Exists(SaveGamePathBackup());
+}
+
+std::string SaveGameServiceProvider::ToJson(const SaveGameData& data) { return Serializer::ToJson(data); }
+
+bool SaveGameServiceProvider::TryParseSnapshot(std::string_view json, SaveGameData& data) {
+  try {
+    data = Serializer::FromJson(json);
+    return true;
+  } catch (const std::exception&) {
+    data = {};
+    return false;
+  }
+}
+
+SaveGameData SaveGameServiceProvider::ResolveConflicts(const SaveGameData& local,
+                                                       const SaveGameData& remote) {
+  return PickBestSave(remote, local);
+}
+
+SaveGameData SaveGameServiceProvider::PickBestSave(const SaveGameData& a, const SaveGameData& b) {
+  return Progress(a) > Progress(b) ? a : b;
+}
+
+void SaveGameServiceProvider::OnWake() {
+  FileIO::EnsureDirectoryExists(SaveGamePath());
+  _isNewUser = !SaveExists();
+  if (_isNewUser) logger.Info("New user");
+  Frame::On(Frame::Phase::End) += {this, &SaveGameServiceProvider::RunPendingSave};
+}
+
+void SaveGameServiceProvider::Initialise() {
+  _isInitialised = true;
+  if (_isNewUser) {
+    CreateLocal();
+  } else {
+    LoadLocal();
+  }
+}
+
+void SaveGameServiceProvider::Register(::Services::SaveGameDelegate onSave,
+                                       ::Services::LoadGameDelegate onLoad) {
+  _saveSubscribers += std::move(onSave);
+  if (!onLoad) return;
+  std::erase_if(_loadSubscribers, [](const auto& subscriber) { return !subscriber; });
+  _loadSubscribers.push_back(onLoad);
+  if (_isInitialised && _cachedLocalSaveGame) onLoad(SaveGameData(*_cachedLocalSaveGame));
+}
+
+void SaveGameServiceProvider::Unregister(const ::Services::SaveGameDelegate& onSave,
+                                         const ::Services::LoadGameDelegate& onLoad) {
+  _saveSubscribers -= onSave;
+  const auto found = std::ranges::find(_loadSubscribers, onLoad);
+  if (found != _loadSubscribers.end()) _loadSubscribers.erase(found);
+}
+
+void SaveGameServiceProvider::Delete() {
+  for (const Path& file : {SaveGamePath(), SaveGamePathBackup(), SaveGamePathTemp()})
+    FileIO::SafeDelete(file);
+  _isNewUser = true;
+}
+
+// ---- Saving
+
+void SaveGameServiceProvider::Save(bool saveRemote, std::string reason) {
+  if (!_isInitialised) {
+    logger.Error("Save service is not initialised");
+    return;
+  }
+  if (IsBusy()) {
+    _pendingSave = PendingSaveRequest{std::move(reason), saveRemote};
+    logger.Warn("Busy. Delay save request.");
+    return;
+  }
+  if (Vantu::Game::DebuggingBattle) return;
+
+  const SaveGameData data = Generate(_isNewUser);
+  if (_debugDisableSaving) {
+    logger.Warn("Save game saving is DISABLED.");
+  } else {
+    SaveInternal(data, saveRemote, reason);
+  }
+  _isNewUser = false;
+}
+
+void SaveGameServiceProvider::ScheduleSave(float seconds, bool saveRemote, std::string reason) {
+  const Action save(this, [=, this] { Save(saveRemote, reason); });
+  Framework::Service::Get<::Services::IScheduler>()->ScheduleSeconds(seconds, save);
+}
+
+void SaveGameServiceProvider::RunPendingSave() {
+  if (IsBusy()) return;
+  if (const auto request = std::exchange(_pendingSave, std::nullopt))
+    Save(request->saveRemote, request->reason);
+}
+
+void SaveGameServiceProvider::CreateLocal() {
+  logger.Info("Creating new save file.");
+  SaveAndLoad(Generate(true), false, "new save");
+}
+
+// From the last save, so that a part whose owner is in another scene is carried over.
+SaveGameData SaveGameServiceProvider::Generate(bool isNewUser) const {
+  SaveGameData data = _cachedLocalSaveGame ? *_cachedLocalSaveGame : SaveGameData::Create();
+  _saveSubscribers(data, isNewUser);
+  return data;
+}
+
+bool SaveGameServiceProvider::SaveInternal(const SaveGameData& data, bool saveRemote,
+                                           const std::string& reason) {
+  if (IsBusy()) {
+    logger.Warn("Busy. Skipping save request.");
+    return false;
+  }
+
+  const Raised saving(_isSaving);
+  const std::string json = ToJson(data);
+  if (!WriteTemporaryFile(json) || !RotateFiles()) {
+    logger.Error("Problem saving snapshot to disk.");
+    return false;
+  }
+  if (saveRemote) Hub::Publish(Signals::UploadSaveGame{data, json, reason});
+  _cachedLocalSaveGame = data;
+  return true;
+}
+
+bool SaveGameServiceProvider::SaveAndLoad(const SaveGameData& data, bool saveRemote,
+                                          const std::string& reason) {
+  if (!SaveInternal(data, saveRemote, reason)) return false;
+  LoadInternal(data);
+  return true;
+}
+
+// ---- Loading
+
+bool SaveGameServiceProvider::LoadLocal() {
+  if (const Path support = SaveGamePathCustomerSupport(); Files::Exists(support)) {
+    const bool loaded = LoadFile(support);
+    if (loaded) Save(false, "customerSupport");
+    FileIO::SafeDelete(support);
+    if (loaded) return true;
+  }
+  if (LoadFile(SaveGamePath())) return true;
+  if (!LoadFile(SaveGamePathBackup())) return false;
+
+  // Or the next save would make the broken file the backup.
+  FileIO::SafeDelete(SaveGamePath());
+  return true;
+}
+
+bool SaveGameServiceProvider::LoadFile(const Path& file) {
+  if (!Files::Exists(file)) return false;
+
+  SaveGameData data;
+  if (const auto text = Files::Read(file); !text || !TryParseSnapshot(*text, data)) {
+    logger.Info("Reporting load failure of file {}", file.string());
+    ReportLoadFailure(file, SaveGamePath());
+    return false;
+  }
+  LoadInternal(data);
+  return true;
+}
+
+bool SaveGameServiceProvider::LoadRemote(std::string_view jsonData) {
+  SaveGameData remote;
+  if (!TryParseSnapshot(jsonData, remote)) {
+    logger.Error("Unable to parse remote save json");
+    return false;
+  }
+
+  _isNewUser = false;
+  if (!_cachedLocalSaveGame) return SaveAndLoad(remote, false, "overridden");
+  return SaveAndLoad(ResolveConflicts(*_cachedLocalSaveGame, remote), true, "resolved conflicts");
+}
+
+void SaveGameServiceProvider::LoadInternal(const SaveGameData& data) {
+  if (!_isInitialised) {
+    logger.Error("Blocking load operation until init completes");
+    return;
+  }
+  if (IsBusy()) {
+    logger.Error("Busy. Blocking load operation.");
+    return;
+  }
+
+  const Raised loading(_isLoading);
+  _cachedLocalSaveGame = data;
+  for (const auto& onLoad : std::vector(_loadSubscribers)) {
+    try {
+      onLoad(data);
+    } catch (const std::exception&) {
+      // One part that cannot be taken up must not cost the player the others.
+    }
+  }
+}
+
+}  // namespace Orvia::Services

@@ -1,0 +1,7 @@
+#include "game/startup/bootstrap_loader.h"
+
+#include "platform/scene/template.h"
+
+void BootstrapLoader::Launch() {
+  if (!IsLoaded) Template::Load("BOOTSTRAP").Instantiate();
+}

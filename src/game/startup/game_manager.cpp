@@ -1,0 +1,25 @@
+#include "game/startup/game_manager.h"
+
+#include "game/game.h"
+#include "game/player/player.h"
+
+namespace Vantu {
+
+void GameManager::OnStart() {
+  if (Game::getGameManager()) {
+    Destroy(Object());
+    return;
+  }
+  Game::setGameManager(this);
+  Object()->KeepAcrossScenes();
+}
+
+void GameManager::OnAppPause(bool paused) {
+  if (paused) {
+    Game::Player().SchedulePersistedNotifications();
+  } else {
+    Game::Player().ClearLocalNotifications();
+  }
+}
+
+}  // namespace Vantu
