@@ -1,0 +1,20 @@
+#include "board/rules/card_index.h"
+
+#include <fmt/format.h>
+
+#include "platform/math/scalars.h"
+#include "team/ranks.h"
+#include "team/suits.h"
+
+namespace Vantu {
+
+CardIndex::CardIndex(int index)
+    : index(index),
+      suit(Math::FloorToInt(static_cast<float>(index - 1) / kRanksInSuit)),
+      rank((index - 1) % kRanksInSuit + 1) {}
+
+std::string CardIndex::ToString() const {
+  return fmt::format("{}:{} of {}", index, static_cast<Ranks>(rank), static_cast<Suits>(suit));
+}
+
+}  // namespace Vantu
