@@ -40,6 +40,7 @@ class LocalAdNetwork::Ad final : public FullScreenAd, public Tracked {
     _endTime = Time::Real() + kAdSeconds;
     _sheet = Sheets::Show({
         .caption = "Advertisement",
+        .picture = "acorn_tea_poster",
         .title = "Bramble & Burr's Acorn Tea",
         .message = Message(),
         .buttons = {"Close", "Learn more"},

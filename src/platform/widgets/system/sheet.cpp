@@ -103,10 +103,17 @@ class SheetView final : public Component {
 
   void AddWords() {
     if (!sheet.caption.empty()) AddText("Caption", sheet.caption, kCaptionStyle, kDusk)->Add<FitToText>();
+    if (const Sprite picture = Sprite::Find(sheet.picture)) AddPicture(picture);
     if (!sheet.title.empty()) AddText("Title", sheet.title, kTitleStyle, kInk)->Add<FitToText>();
     if (!sheet.title.empty() && !sheet.message.empty()) AddFlourish();
     _message = AddText("Message", "", kMessageStyle, kInk)->Get<Label>();
     SetMessage(sheet.message);
+  }
+
+  void AddPicture(const Sprite& sprite) {
+    const Node picture = _card->AddChild("Picture");
+    picture->SetSize(sprite.size * (kInnerWidth / sprite.size.x));
+    picture->Add<Image>(sprite);
   }
 
   Node AddText(const char* name, const std::string& text, const TextStyle& style, Color color) {

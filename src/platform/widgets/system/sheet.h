@@ -11,6 +11,7 @@
 
 struct Sheet {
   std::string caption;  // Small, above the title: who is speaking, when it is not the game.
+  std::string picture;  // The name of a sprite to show above the title, if there is such a sprite.
   std::string title;
   std::string message;
   // The first stands out. Two short ones lie side by side, any others one above another.
