@@ -8,14 +8,10 @@
 
 #include "battle/generator/battle_definition.h"
 #include "battle/sequence/quest_config_data.h"
+#include "game/player/battle_stats.h"
 
 class CreatureCollectionAsset;
 struct CreatureDefinition;
-
-struct BattleWaveDefinition {
-  // With none, not even an empty list, there is no such wave.
-  std::optional<std::vector<std::string>> enemies;
-};
 
 struct CustomBattleAsset {
   using BattleDefinition = Orvia::BattleGenerator::BattleDefinition;

@@ -131,7 +131,7 @@ class QuestSystem : public Tracked {
   Names getAllQuestNames() const;
 
  private:
-  Ref<Quest> MakeQuest(int index, const QuestConfigData::Battle& record);
+  Ref<Quest> MakeQuest(const QuestConfigData::Battle& record);
   void OnRemoteConfigChanged();
   void ApplyOverride(const QuestConfigData::Battle& battle);
   int SeedFor(int battleIndex) const;

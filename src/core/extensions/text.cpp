@@ -1,6 +1,7 @@
 #include "core/extensions/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -65,6 +66,21 @@ std::vector<std::string> SplitAt(std::string_view text, std::string_view delimit
   }
   pieces.emplace_back(text);
   return pieces;
+}
+
+std::vector<std::string> Words(std::string_view text, char delimiter) {
+  std::vector<std::string> words = SplitAt(text, {&delimiter, 1});
+  std::erase(words, "");
+  return words;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+  const std::string digits = Trim(text);
+  const char* const end = digits.data() + digits.size();
+  int value = 0;
+  const auto [stop, error] = std::from_chars(digits.data(), end, value);
+  if (error != std::errc{} || stop != end) return std::nullopt;
+  return value;
 }
 
 std::string Trim(std::string_view text) {

@@ -1,6 +1,7 @@
 // Helpers for text. Case and white space follow ASCII rules, and lengths count bytes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ std::string Join(const std::vector<std::string>& texts, std::string_view delimit
 std::vector<std::string> Split(std::string_view text, int chunkSize);
 // The pieces between delimiters, empty ones included: there is always at least one.
 std::vector<std::string> SplitAt(std::string_view text, std::string_view delimiter);
+// The same without the empty ones.
+std::vector<std::string> Words(std::string_view text, char delimiter = ' ');
+// None unless the whole text, less white space at its ends, is one decimal integer.
+std::optional<int> ParseInt(std::string_view text);
 
 // Without white space at either end.
 std::string Trim(std::string_view text);
