@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -41,8 +42,10 @@ class CardStats {
     bool canPerformAttack() const { return stats->currentLevel >= level; }
   };
 
-  // Throws for a creature that the balance file lacks.
-  explicit CardStats(std::string creatureName);
+  // What to do about a creature that the balance file lacks.
+  enum class IfUnknown { Throw, UseDefaults };
+
+  explicit CardStats(std::string creatureName, IfUnknown ifUnknown = IfUnknown::Throw);
   // Its attacks point back at it.
   CardStats(const CardStats&) = delete;
   CardStats& operator=(const CardStats&) = delete;
@@ -89,7 +92,7 @@ class CardStats {
   int getXPToNextLevelValue() const;
   int getUpgradeCost() const;
   void addXP(int amount) { xp += amount; }
-  bool canLevelUp() const { return xp >= getXPToNextLevelValue(); }
+  bool canLevelUp() const { return currentLevel < maxLevel && xp >= getXPToNextLevelValue(); }
   void increaseLevel();
 
   // ---- Weakness halves the attack
@@ -115,6 +118,8 @@ class CardStats {
 
   // ---- What kind of creature it is
 
+  // The bits of every suit that the text names.
+  static int AlignmentFrom(std::string_view text);
   Suits getSuit() const;
   std::string getAlignmentAsString() const;
   std::string getAlignmentAsCapitalisedString() const;
