@@ -17,24 +17,15 @@ bool FacebookLoginButton::IsInteractable() const { return _button->interactable;
 void FacebookLoginButton::SetIsInteractable(bool interactable) { _button->interactable = interactable; }
 
 void FacebookLoginButton::OnEnable() {
-  linkedText.Subscribe(this, &FacebookLoginButton::Refresh, true);
-  unlinkedText.Subscribe(this, &FacebookLoginButton::Refresh, true);
-  isVisible.Subscribe(this, &FacebookLoginButton::OnVisibilityChanged, true);
-  isLinked.Subscribe(this, &FacebookLoginButton::Refresh, true);
-  _button->clicked += {this, &FacebookLoginButton::OnClicked};
-}
-
-void FacebookLoginButton::OnDisable() {
-  linkedText.Unsubscribe(this, &FacebookLoginButton::Refresh);
-  unlinkedText.Unsubscribe(this, &FacebookLoginButton::Refresh);
-  isVisible.Unsubscribe(this, &FacebookLoginButton::OnVisibilityChanged);
-  isLinked.Unsubscribe(this, &FacebookLoginButton::Refresh);
-  _button->clicked -= {this, &FacebookLoginButton::OnClicked};
-}
-
-void FacebookLoginButton::OnVisibilityChanged() {
-  Tweens::Kill(_canvasGroup);
-  Tweens::Fade(_canvasGroup, isVisible ? 1 : 0, kFadeSeconds);
+  const auto refresh = [this](const auto&) { Refresh(); };
+  Follow(linkedText, refresh);
+  Follow(unlinkedText, refresh);
+  Follow(isLinked, refresh);
+  Follow(isVisible, [this](bool visible) {
+    Tweens::Kill(_canvasGroup);
+    Tweens::Fade(_canvasGroup, visible ? 1 : 0, kFadeSeconds);
+  });
+  Listen(_button, &Button::clicked, [this] { Pressed(*this); });
 }
 
 void FacebookLoginButton::Refresh() {

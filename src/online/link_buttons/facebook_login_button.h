@@ -4,14 +4,14 @@
 #include "core/observables/properties.h"
 #include "messaging/records/auth_methods.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/component.h"
+#include "ui/listening_component.h"
 
 class Button;
 class CanvasGroup;
 class Image;
 class Label;
 
-class FacebookLoginButton : public Component {
+class FacebookLoginButton : public ListeningComponent {
  public:
   Ref<Label> _textbox;
   Ref<Button> _button;
@@ -33,9 +33,5 @@ class FacebookLoginButton : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
-
-  void OnClicked() { Pressed(*this); }
-  void OnVisibilityChanged();
   void Refresh();
 };

@@ -4,6 +4,7 @@
 #include "core/async/promise.h"
 #include "core/services/injection.h"
 #include "core/storage/features.h"
+#include "ui/listening_component.h"
 
 class FacebookLoginButton;
 class IFacebookService;
@@ -21,7 +22,7 @@ namespace Services::Authentication {
 class IAuthenticationService;
 }
 
-class FacebookLoginButtonController : public Component {
+class FacebookLoginButtonController : public ListeningComponent {
  public:
   bool _supportConnect = true;     // Offered while the account is not linked.
   bool _supportDisconnect = true;  // Offered while it is.
@@ -40,7 +41,6 @@ class FacebookLoginButtonController : public Component {
   void OnUpdate() override { RefreshButton(); }
   void OnDisable() override;
 
-  void OnFeatureChanged() { SetOffered(static_cast<bool>(_facebookLogin)); }
   void SetOffered(bool offered);
   void RefreshButton();
 

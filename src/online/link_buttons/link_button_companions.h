@@ -4,6 +4,7 @@
 #include "core/services/injection.h"
 #include "messaging/records/auth_methods.h"
 #include "online/social/platforms.h"
+#include "ui/listening_component.h"
 
 class FacebookLoginButton;
 class Image;
@@ -16,14 +17,12 @@ class IAuthenticationService;
 }
 
 // Closes the question about unlinking on Cancel and on the back key.
-class FacebookDisconnectDialog : public Component {
+class FacebookDisconnectDialog : public ListeningComponent {
  public:
   Ref<UIConfirmDialog> _quitConfirmDialog;
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
-  void Hide();
 };
 
 // Slides a piece of the display in and out with the button.
@@ -38,7 +37,7 @@ class FacebookButtonAnimator : public Component {
 };
 
 // Shows the icon of the network that the player logged in with, and none for a guest.
-class SyncSpriteToLoginMethod : public Component {
+class SyncSpriteToLoginMethod : public ListeningComponent {
  public:
   Ref<Image> _platformIcon;
 
@@ -46,7 +45,6 @@ class SyncSpriteToLoginMethod : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void Refresh();
 
   Ref<ISocialPlatformsService> _socialPlatformsService;

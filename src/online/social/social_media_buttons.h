@@ -4,6 +4,7 @@
 #include "core/observables/properties.h"
 #include "core/services/injection.h"
 #include "online/social/platforms.h"
+#include "ui/listening_component.h"
 
 class Button;
 class CanvasGroup;
@@ -11,7 +12,7 @@ class ISocialPlatformsService;
 class UILabelButton;
 
 // Makes any button open one page.
-class SocialMediaButtonController : public Component {
+class SocialMediaButtonController : public ListeningComponent {
  public:
   Ref<Button> _button;
   SocialMedia::Platforms _platform = SocialMedia::Platforms::None;
@@ -19,18 +20,16 @@ class SocialMediaButtonController : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
-  void OnClicked();
 
   Ref<ISocialPlatformsService> _service;
   INJECTED_SERVICES(_service)
 };
 
 // A label and a network's icon, either of which can be pressed.
-class UISocialMediaButton : public Component {
+class UISocialMediaButton : public ListeningComponent {
  public:
   Ref<UILabelButton> _button;
-  Ref<Button> _iconButton;  // Its face shows the icon.
+  Ref<Button> _iconButton;  // The image on its object shows the icon.
   Ref<CanvasGroup> _canvasGroup;
 
   SocialMedia::ObservablePlatform platform;
@@ -39,17 +38,14 @@ class UISocialMediaButton : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
-  void OnPlatformChanged();
-  void OnVisibilityChanged();
-  void OnPressed();
+  void ShowIcon(SocialMedia::Platforms network);
 
   Ref<ISocialPlatformsService> _service;
   INJECTED_SERVICES(_service)
 };
 
 // The loading screen's banner, which shows each network in turn.
-class UISocialMediaBannerController : public Component {
+class UISocialMediaBannerController : public ListeningComponent {
  public:
   Ref<UISocialMediaButton> _button;
   Framework::BoolProperty isVisible;
@@ -60,7 +56,6 @@ class UISocialMediaBannerController : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnPressed();
   int PlatformCount() const;
   void Select(int index);
 

@@ -15,23 +15,15 @@ constexpr float kHiddenScale = 2;
 }  // namespace
 
 void LoginPlayButton::OnEnable() {
-  isVisible.Subscribe(this, &LoginPlayButton::OnVisibilityChanged, true);
-  text.Subscribe(this, &LoginPlayButton::OnTextChanged, true);
-  _button->clicked += {this, &LoginPlayButton::OnClicked};
+  Follow(isVisible, [this](bool visible) { Show(visible); });
+  Follow(text, [this](const std::string& words) { _textbox->text = words; });
+  Listen(_button, &Button::clicked, [this] { pressed(); });
 }
 
-void LoginPlayButton::OnDisable() {
-  isVisible.Unsubscribe(this, &LoginPlayButton::OnVisibilityChanged);
-  text.Unsubscribe(this, &LoginPlayButton::OnTextChanged);
-  _button->clicked -= {this, &LoginPlayButton::OnClicked};
-}
-
-void LoginPlayButton::OnTextChanged() { _textbox->text = text; }
-
-void LoginPlayButton::OnVisibilityChanged() {
-  _canvasGroup->takesTouches = isVisible;
+void LoginPlayButton::Show(bool visible) {
+  _canvasGroup->takesTouches = visible;
   Tweens::Kill(_canvasGroup);
   Tweens::Kill(Object());
-  Tweens::Fade(_canvasGroup, isVisible ? 1 : 0, kFadeSeconds);
-  Tweens::Scale(Object(), isVisible ? 1 : kHiddenScale, kScaleSeconds).With(Ease::InOutQuint);
+  Tweens::Fade(_canvasGroup, visible ? 1 : 0, kFadeSeconds);
+  Tweens::Scale(Object(), visible ? 1 : kHiddenScale, kScaleSeconds).With(Ease::InOutQuint);
 }

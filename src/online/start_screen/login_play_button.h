@@ -2,13 +2,13 @@
 #pragma once
 
 #include "core/observables/properties.h"
-#include "platform/scene/component.h"
+#include "ui/listening_component.h"
 
 class Button;
 class CanvasGroup;
 class Label;
 
-class LoginPlayButton : public Component {
+class LoginPlayButton : public ListeningComponent {
  public:
   Ref<CanvasGroup> _canvasGroup;
   Ref<Button> _button;
@@ -20,9 +20,5 @@ class LoginPlayButton : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
-
-  void OnClicked() { pressed(); }
-  void OnTextChanged();
-  void OnVisibilityChanged();
+  void Show(bool visible);
 };

@@ -5,6 +5,7 @@
 #include "core/async/promise.h"
 #include "core/services/injection.h"
 #include "core/storage/features.h"
+#include "ui/listening_component.h"
 
 class IRemoteConfigService;
 class PrivacyPolicyService;
@@ -25,7 +26,7 @@ class ISaveGameRemoteSyncService;
 }
 }  // namespace Services
 
-class StartScreenController : public Component {
+class StartScreenController : public ListeningComponent {
  public:
   Ref<UILoginScreen> loginScreen;
   Ref<UILinkAccountDialog> _linkAccountDialog;
@@ -46,12 +47,9 @@ class StartScreenController : public Component {
   void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override { RefreshUI(); }
-  void OnDisable() override;
 
   void OnInitialise();
   void OnPlayAsGuestButtonPressed();
-  void OnLinkButtonPressed();
-  void OnProfileLinked() { _linking = true; }
 
   Routine LogicFlow();
   Routine WaitForServices();

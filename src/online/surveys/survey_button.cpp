@@ -7,18 +7,11 @@
 #include "platform/widgets/controls/button.h"
 
 void UISurveyButton::OnEnable() {
-  _button->clicked += {this, &UISurveyButton::OnClicked};
-  isVisible.Subscribe(this, &UISurveyButton::OnVisibilityChanged, true);
-}
-
-void UISurveyButton::OnDisable() {
-  _button->clicked -= {this, &UISurveyButton::OnClicked};
-  isVisible.Unsubscribe(this, &UISurveyButton::OnVisibilityChanged);
-}
-
-void UISurveyButton::OnVisibilityChanged() {
-  _canvasGroup->alpha = isVisible ? 1 : 0;
-  _canvasGroup->takesTouches = isVisible;
+  Listen(_button, &Button::clicked, [this] { Pressed(); });
+  Follow(isVisible, [this](bool visible) {
+    _canvasGroup->alpha = visible ? 1 : 0;
+    _canvasGroup->takesTouches = visible;
+  });
 }
 
 bool SurveyButtonController::CanShow() const {
@@ -27,15 +20,12 @@ bool SurveyButtonController::CanShow() const {
 
 void SurveyButtonController::OnEnable() {
   Framework::InjectServices(this);
-  _button->Pressed += {this, &SurveyButtonController::OnPressed};
-  _surveyService->Served += {this, &SurveyButtonController::Refresh};
+  Listen(_button, &UISurveyButton::Pressed, [this] { Hub::Publish(Signals::RequestSurvey{surveyId}); });
+  Listen(_surveyService, &Services::ISurveyService::Served, [this] { Refresh(); });
   Refresh();
 }
 
 void SurveyButtonController::OnDisable() {
-  _button->Pressed -= {this, &SurveyButtonController::OnPressed};
-  if (_surveyService) _surveyService->Served -= {this, &SurveyButtonController::Refresh};
+  ListeningComponent::OnDisable();
   _button->isVisible = false;
 }
-
-void SurveyButtonController::OnPressed() { Hub::Publish(Signals::RequestSurvey{surveyId}); }

@@ -3,6 +3,7 @@
 
 #include "core/observables/properties.h"
 #include "core/services/injection.h"
+#include "ui/listening_component.h"
 
 class Button;
 class CanvasGroup;
@@ -11,7 +12,7 @@ namespace Services {
 class ISurveyService;
 }
 
-class UISurveyButton : public Component {
+class UISurveyButton : public ListeningComponent {
  public:
   Ref<CanvasGroup> _canvasGroup;
   Ref<Button> _button;
@@ -21,12 +22,9 @@ class UISurveyButton : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
-  void OnClicked() { Pressed(); }
-  void OnVisibilityChanged();
 };
 
-class SurveyButtonController : public Component {
+class SurveyButtonController : public ListeningComponent {
  public:
   std::string surveyId;
   Ref<UISurveyButton> _button;
@@ -39,7 +37,6 @@ class SurveyButtonController : public Component {
   void OnUpdate() override { Refresh(); }
   void OnDisable() override;
   void Refresh() { _button->isVisible = CanShow(); }
-  void OnPressed();
 
   Ref<Services::ISurveyService> _surveyService;
   INJECTED_SERVICES(_surveyService)

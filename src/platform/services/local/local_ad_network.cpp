@@ -55,7 +55,7 @@ class LocalAdNetwork::Ad final : public FullScreenAd, public Tracked {
   int SecondsLeft() const { return static_cast<int>(std::ceil(_endTime - Time::Real())); }
 
   std::string Message() const {
-    constexpr const char* kSlogan = "Brewed by the badgers of the deep woods.";
+    constexpr const char* kSlogan = "Brewed by woodland badgers.";
     const int left = SecondsLeft();
     if (left > 0) return fmt::format("{}\n\n{} in {}", kSlogan, _rewarded ? "Your reward" : "Ends", left);
     return fmt::format("{}\n\n{}", kSlogan,
