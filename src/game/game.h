@@ -74,7 +74,7 @@ class UIVictoryScreen;
 
 namespace Game {
 
-inline constexpr std::string_view Company = "Glimmerdeep Press";
+inline constexpr std::string_view Company = "Halvorn";
 inline constexpr std::string_view Title = "Orvia Sorvane";
 inline constexpr std::string_view blankCreatureName = "none";
 

@@ -102,6 +102,9 @@ class Card : public Tracked {
   void refreshPowerBar();
   void setShimmerEnabled(bool enabled);
   void showCardFlashFX();
+  void updateSpecialPowerFlash() {
+    if (stats.hasPowerCharged()) showCardFlashFX();
+  }
   void showDamageFX();
   void stopChargeFX();
 

@@ -11,8 +11,11 @@ const ContentRegistration kFeatures([] {
   FeatureAsset::Register("Instant Charge Specials", true);  // Without it no card ever charges.
   FeatureAsset::Register("Highlight Charged Cards", true);
   FeatureAsset::Register("Random Battles", true);
+  FeatureAsset::Register("Bloom", true);
+  FeatureAsset::Register("Snapshotting", false);
 
   FeatureAsset::Register("DebugMode", false);
+  FeatureAsset::Register("Debug Disable Saving", false);
   FeatureAsset::Register("Debug Force Random Battles", false);
   FeatureAsset::Register("Debug Unlock All Enemies", false);
 });

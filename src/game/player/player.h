@@ -392,6 +392,7 @@ class Player : public Tracked {
   using Scores = OrderedMap<std::string, int>;
 
   void OnGameConfigChanged(const GameConfig& config);
+  static std::string NameKeptOnDevice();
   void OnDisplayNameChanged();
   void OnCurrentQuestChanged();
   void OnCardCharged(const Signals::CardCharged& signal);
@@ -412,6 +413,7 @@ class Player : public Tracked {
 
   Ref<Card> MakeCard(Name name);
   void GiveStarterCard(Name name);
+  void PutInSlot(int slot, std::string creature);
   void createLockedCardsData();
 
   void OnSave(Orvia::SaveGameData& data, bool isNewUser);

@@ -3,18 +3,16 @@
 #pragma once
 
 #include <map>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/render/material.h"
 #include "platform/scene/component.h"
 
 class Camera;
 class CanvasGroup;
 class Image;
 class Label;
-class Material;
 class UISocialMediaBannerController;
 
 namespace Vantu {
@@ -24,9 +22,13 @@ class UILoadingScreen : public Component {
   // Empty for none.
   using HintName = std::string;
 
+  static constexpr float kWipeBegins = 2;
+  static constexpr float kWipeEnds = 0.8f;
+
   static inline Ref<UILoadingScreen> instance;
 
-  std::shared_ptr<Material> animMaterialSource;
+  // Its shader is given "_AlphaCutOff", which runs from kWipeBegins to kWipeEnds, and "_ReverseAlpha".
+  Material animMaterialSource;
   Ref<UISocialMediaBannerController> socialMediaButton;
   // Their children are the hints, each with a name of its own.
   Node hintsGroupEnterBattle;
@@ -52,8 +54,9 @@ class UILoadingScreen : public Component {
   void setTimerHasFinished() { timerHasFinished = true; }
 
   void setAlpha(float alpha);
-  // From 2, where the wipe has not begun, down to 0.8.
   float AlphaCutoff() const;
+  // How much of the screen the wipe hides, from 0 to 1.
+  float Coverage() const;
 
   void hideAllHints();
   void ShowEnterBattleHint(int battleIndex);
@@ -67,7 +70,6 @@ class UILoadingScreen : public Component {
 
  private:
   void OnWake() override;
-  void OnStart() override;
 
   void CacheHints();
   void ShowNamedHint(const HintName& name);
@@ -76,9 +78,9 @@ class UILoadingScreen : public Component {
   void SetReverseAlpha(bool reverse);
 
   Routine Transition(Action transitionAction);
+  Routine LoadTarget(Action transitionAction);
   Routine Wipe(bool uncovering);
 
-  std::shared_ptr<Material> animMaterial;
   Ref<Image> image;
   Ref<CanvasGroup> theCanvasGroup;
   std::map<std::string, Node> cachedHintsByName;

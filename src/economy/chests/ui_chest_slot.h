@@ -1,0 +1,10 @@
+// One of the map's four places for a chest.
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace Vantu {
+
+class UIChestSlot : public Component {};
+
+}  // namespace Vantu

@@ -1,0 +1,49 @@
+#include "game/input/quit_app_controller.h"
+
+#include "game/game.h"
+#include "game/input/android_service.h"
+#include "game/localisation/script_localization.h"
+#include "game/player/player.h"
+#include "game/scenes/ui_loading_screen.h"
+#include "messaging/signals/interface.h"
+#include "platform/scene/frame.h"
+#include "screens/battle/player_hud.h"
+#include "ui/dialogs/modal_dialog.h"
+
+namespace Orvia {
+
+using namespace Vantu;
+
+void QuitAppController::OnEnable() {
+  Framework::InjectServices(this, Framework::Injection::Lenient);
+  androidService->Input().menuPressed.Subscribe(this, &QuitAppController::OnMenuButtonPressed, true);
+}
+
+void QuitAppController::OnDisable() {
+  if (androidService)
+    androidService->Input().menuPressed.Unsubscribe(this, &QuitAppController::OnMenuButtonPressed);
+}
+
+void QuitAppController::OnMenuButtonPressed(bool /*previous*/, bool current) {
+  if (!current) return;
+  if (const auto dialog = ModalDialog::Top()) return dialog->Dismiss();
+  if (UILoadingScreen::instance && UILoadingScreen::instance->IsTransitioning()) return;
+
+  // Until the first battle is won there is no map to go back to.
+  if (Game::getMapController() || Game::Player().BattleIndex() == 0) {
+    OfferToQuit();
+  } else if (PlayerHUD::instance) {
+    PlayerHUD::instance->PromptToReturnToMap();
+  }
+}
+
+void QuitAppController::OfferToQuit() {
+  Hub::Publish(Signals::OpenDialog{.title = ScriptLocalization::Get("QUIT_GAME_DIALOG_TITLE"),
+                                   .body = ScriptLocalization::Get("QUIT_GAME_DIALOG_BODY"),
+                                   .confirm = ScriptLocalization::Get("QUIT_GAME_DIALOG_CONFIRM"),
+                                   .onConfirm = {this, &QuitAppController::OnConfirmQuitApp}});
+}
+
+void QuitAppController::OnConfirmQuitApp() { Frame::RequestQuit(0); }
+
+}  // namespace Orvia

@@ -1,0 +1,142 @@
+#include <algorithm>
+
+#include "game/config/game_config.h"
+#include "game/game.h"
+#include "game/player/player.h"
+#include "messaging/signals/economy.h"
+#include "platform/math/scalars.h"
+
+namespace Vantu {
+namespace {
+
+constexpr const char* kLivesTimer = "lives";
+
+}  // namespace
+
+void Player::increaseGold(int amount) {
+  if (amount == 0) return;
+  gold = getGold() + amount;
+  session.stats.map.goldEarned += amount;
+  stats.lifetime.goldEarned += amount;
+  Hub::Publish(Signals::PlayerEarnedGold{amount});
+  refreshCurrencyUI();
+}
+
+bool Player::spendGold(int amount) {
+  if (!canSpendGold(amount)) return false;
+  gold = getGold() - amount;
+  refreshCurrencyUI();
+  session.stats.map.goldSpent += amount;
+  stats.lifetime.goldSpent += amount;
+  Hub::Publish(Signals::PlayerSpentGold{amount});
+  return true;
+}
+
+void Player::increaseGoldThisQuest(int amount) {
+  if (amount == 0) return;
+  goldThisQuest += amount;
+  refreshCurrencyUI();
+  Hub::Publish(Signals::PlayerCollectedGold{amount});
+}
+
+void Player::decreaseGoldThisQuest(int amount) {
+  if (amount == 0) return;
+  goldThisQuest -= std::min(goldThisQuest, amount);
+  refreshCurrencyUI();
+}
+
+void Player::increasePages(int amount) {
+  session.stats.map.pagesSpent -= amount;
+  pages += amount;
+  refreshCurrencyUI();
+}
+
+bool Player::spendPages(int count) {
+  if (pages < count) return false;
+  pages -= count;
+  session.stats.map.pagesSpent += count;
+  refreshCurrencyUI();
+  return true;
+}
+
+void Player::SetRedeals(int count) { redeals = std::max(count, 0); }
+
+void Player::increaseKeys() {
+  constexpr int kKeysThatOpenAChest = 3;
+  if (++keys >= kKeysThatOpenAChest) Log::Info("INSTANT OPEN CHEST");
+}
+
+void Player::spendMagic(int cost) {
+  magic = std::max(magic - cost, 0);
+  refreshCurrencyUI();
+}
+
+void Player::increaseCardCharge(float time) {
+  constexpr float kFullCharge = 10;
+  cardCharge = Math::Clamp(cardCharge + time, 0, kFullCharge);
+  magic = Math::TruncateToInt(cardCharge);
+  refreshCurrencyUI();
+}
+
+bool Player::removeBoost(Name boost, int count) {
+  int* owned = boosts.Find(boost);
+  if (!owned || *owned < count) return false;
+  *owned -= count;
+  if (*owned == 0) boosts.Remove(boost);
+  return true;
+}
+
+// ---- Lives
+
+int Player::MaxLives() const { return Game::Config().Data().maxLives; }
+
+int Player::SecondsPerLife() const { return std::max(Game::Config().Data().secondsPerLife, 1); }
+
+int Player::getLives() const {
+  const auto secondsUntilFull = static_cast<float>(getTimerSecondsRemaining(kLivesTimer));
+  const int missing = Math::CeilToInt(secondsUntilFull / static_cast<float>(SecondsPerLife()));
+  return std::max(MaxLives() - missing, 0);
+}
+
+void Player::SetSecondsUntilFullLives(std::int64_t seconds) {
+  const std::int64_t fromNone = std::int64_t{MaxLives()} * SecondsPerLife();
+  setTimerZeroTime(kLivesTimer,
+                   EpochTimestamp(WallClock::Local()).AddSeconds(Math::Clamp(seconds, 0, fromNone)));
+}
+
+void Player::increaseLives(int amount) {
+  SetSecondsUntilFullLives(getTimerSecondsRemaining(kLivesTimer) - std::int64_t{amount} * SecondsPerLife());
+}
+
+void Player::decreaseLives() {
+  if (areLivesEnabled()) SetSecondsUntilFullLives(getTimerSecondsRemaining(kLivesTimer) + SecondsPerLife());
+}
+
+void Player::IncreaseEnergy(int amount) {
+  increaseLives(amount);
+  savePlayerData(false);
+  Hub::Publish(Signals::PlayerEarnedEnergy{amount});
+}
+
+void Player::SpendEnergy(int amount, EnergyUsages context) {
+  for (int spent = 0; spent < amount; ++spent) decreaseLives();
+  stats.lifetime.energySpent += amount;
+  Hub::Publish(Signals::PlayerSpentEnergy{amount, context});
+}
+
+bool Player::TrySpendEnergy(int amount, EnergyUsages context) {
+  if (!HasEnergy(amount)) return false;
+  SpendEnergy(amount, context);
+  return true;
+}
+
+std::string Player::getTimeToNextLifeAsString() const {
+  const std::int64_t secondsUntilFull = getTimerSecondsRemaining(kLivesTimer);
+  if (secondsUntilFull <= 0) return "Full";
+  const std::int64_t seconds = (secondsUntilFull - 1) % SecondsPerLife() + 1;
+  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+void Player::cheatResetLives() { setTimerZeroTime(kLivesTimer, 0); }
+
+}  // namespace Vantu

@@ -1,0 +1,118 @@
+#include <algorithm>
+
+#include "game/config/game_config.h"
+#include "game/game.h"
+#include "game/localisation/script_localization.h"
+#include "game/player/player.h"
+#include "messaging/records/reward_contents.h"
+#include "messaging/signals/app.h"
+#include "online/notifications/notification_handler.h"
+
+namespace Vantu {
+namespace {
+
+constexpr std::string_view kChestSequence = "chests.unlock_chance";
+
+std::string ChestTimer(int slot) { return fmt::format("PrizeChest{}", slot); }
+
+}  // namespace
+
+std::int64_t Player::getTimerSecondsRemaining(Name key) const {
+  const std::int64_t now = EpochTimestamp(WallClock::Local());
+  return std::max<std::int64_t>(getTimerZeroTime(key).Seconds() - now, 0);
+}
+
+void Player::setTimerZeroTime(std::string key, EpochTimestamp timestamp) {
+  if (timestamp.Seconds() > 0) {
+    realTimers.Set(key, timestamp.Seconds());
+  } else {
+    realTimers.Remove(key);
+  }
+  Hub::Publish(Signals::TimerSet{std::move(key)});
+}
+
+void Player::setTimerZeroTime(std::string key, std::int64_t seconds, std::string msg) {
+  if (seconds > 0) {
+    realTimerNotifications.Set(key, std::move(msg));
+  } else {
+    realTimerNotifications.Remove(key);
+  }
+  setTimerZeroTime(std::move(key), seconds);
+}
+
+void Player::removeTimer(Name key) {
+  realTimerNotifications.Remove(key);
+  realTimers.Remove(key);
+}
+
+void Player::SchedulePersistedNotifications() {
+  // So that the player never comes back to a timer with seconds still on it.
+  constexpr std::chrono::seconds kGrace(60);
+
+  ClearLocalNotifications();
+  for (const auto& [id, zeroTime] : realTimers) {
+    const std::string message = realTimerNotifications.ValueOr(id, "");
+    if (message.empty()) continue;
+    const LocalTime runsOut = EpochTimestamp(zeroTime).AsDateTime();
+    if (runsOut < WallClock::Local()) continue;
+
+    _notificationService->Schedule({.title = ScriptLocalization::Get("NOTIFICATION_CHANNEL_ENERGY_TITLE"),
+                                    .body = message,
+                                    .category = Services::Notification::Channels::kEnergy,
+                                    .fireTime = WallClock::ToUtc(runsOut + kGrace),
+                                    .badge = 1});
+  }
+}
+
+// Not the energy channel, which also carries the notice that the lives are full again.
+void Player::ClearLocalNotifications() { _notificationService->CancelCategory("lives", false); }
+
+// ---- Chests and rewards
+
+std::optional<std::string> Player::getChestReward(int location) const {
+  const std::string* kind = chestRewards.Find(location);
+  if (!kind || location < 0 || location >= kChestSlots) return std::nullopt;
+  return *kind;
+}
+
+void Player::removeChestReward(int location) {
+  chestRewards.Remove(location);
+  removeTimer(ChestTimer(location));
+}
+
+int Player::getFirstAvailableChestSlot() const {
+  for (int slot = 0; slot < kChestSlots; ++slot) {
+    if (!chestRewards.Contains(slot)) return slot;
+  }
+  return -1;
+}
+
+bool Player::isCurrentlyUnlockingChest() const {
+  for (int slot = 0; slot < kChestSlots; ++slot) {
+    if (!HasTimerExpired(ChestTimer(slot))) return true;
+  }
+  return false;
+}
+
+std::string Player::getNextChestInSequence() const {
+  if (!forcedChestReward.empty()) return forcedChestReward;
+  return Game::Config().getStringFromArray(kChestSequence, chestSequence);
+}
+
+void Player::advanceChestSequence() {
+  if (++chestSequence >= Game::Config().getArrayLength(kChestSequence)) chestSequence = 0;
+}
+
+void Player::addChestReward() {
+  if (!hasAvailableChestSlot()) return;
+  lastChestRewardIndex = getFirstAvailableChestSlot();
+  setChestReward(lastChestRewardIndex, getNextChestInSequence());
+  advanceChestSequence();
+}
+
+void Player::ClaimReward(const RewardContents& reward, std::string type) {
+  _claimedRewards.push_back({std::move(type), WallClock::Utc(), reward.ToString()});
+  savePlayerData(true);
+}
+
+}  // namespace Vantu

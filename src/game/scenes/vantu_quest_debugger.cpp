@@ -1,0 +1,28 @@
+#include "game/scenes/vantu_quest_debugger.h"
+
+#include "battle/sequence/quest_system.h"
+#include "game/game.h"
+#include "game/player/player.h"
+#include "game/scenes/ui_loading_screen.h"
+#include "platform/scene/scenes.h"
+
+namespace Vantu {
+
+void VantuQuestDebugger::LoadQuest(const Choice& quest) {
+  constexpr float kSecondsUnderCover = 0.5f;
+  Game::Player().setBattleIndex_DebuggingOnly(quest.battleIndex);
+  Game::setTargetLevelAndStartNode(Scenes::ActiveName(), quest.targetArea, "FORWARDS");
+  After(kSecondsUnderCover, {this, &VantuQuestDebugger::clearLoadingScreen});
+}
+
+void VantuQuestDebugger::LoadQuest(const Choice& quest,
+                                   const Orvia::BattleGenerator::BattleDefinition& customBattle) {
+  Game::QuestSystem().Debug_OverrideBattle(customBattle);
+  LoadQuest(quest);
+}
+
+void VantuQuestDebugger::clearLoadingScreen() {
+  if (UILoadingScreen::instance) UILoadingScreen::instance->setTimerHasFinished();
+}
+
+}  // namespace Vantu

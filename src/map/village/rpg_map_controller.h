@@ -1,0 +1,20 @@
+// The world map's camera, and through it the map's canvases.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class MapHud;
+
+namespace Vantu {
+
+class RPGMapController : public Component {
+ public:
+  static inline Ref<RPGMapController> instance;
+  static inline Node GameCanvas;
+
+  Ref<MapHud> _mapHud;
+  // Holds "PlayerHUD", and the views of other screens.
+  Node MapCanvasWrapper;
+};
+
+}  // namespace Vantu

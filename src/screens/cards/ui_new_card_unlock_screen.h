@@ -1,0 +1,10 @@
+// Presents a creature that has just joined the player.
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace Vantu {
+
+class UINewCardUnlockScreen : public Component {};
+
+}  // namespace Vantu

@@ -1,0 +1,52 @@
+#include "screens/social_manager.h"
+
+#include "game/game.h"
+#include "messaging/signals/app.h"
+#include "messaging/signals/interface.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/scene_object.h"
+
+namespace Vantu {
+namespace {
+
+constexpr std::string_view kNameKey = "DisplayName";
+
+}  // namespace
+
+std::string SocialManager::LocalPlayerName() { return Game::deviceSpecificDataStore().Get(kNameKey, ""); }
+
+void SocialManager::SetLocalPlayerName(const std::string& name) {
+  if (name.empty()) {
+    Game::deviceSpecificDataStore().Remove(kNameKey);
+  } else {
+    Game::deviceSpecificDataStore().Set(kNameKey, name);
+  }
+}
+
+void SocialManager::showBlockingAlert(std::string title, std::string message, std::string button,
+                                      bool quitApp) {
+  const Action onPressed = [quitApp] {
+    if (quitApp) Frame::RequestQuit();
+  };
+  Hub::Publish(
+      Signals::ShowNativeDialogPrompt(std::move(title), std::move(message), std::move(button), onPressed));
+}
+
+void SocialManager::OnWake() {
+  if (s_singletonInstance) {
+    Destroy(Object());
+    return;
+  }
+  s_singletonInstance = this;
+  Object()->KeepAcrossScenes();
+}
+
+void SocialManager::OnEnable() { Hub::Subscribe(this, &SocialManager::OnPlayerNameChanged); }
+
+void SocialManager::OnDisable() { Hub::UnsubscribeAll(this); }
+
+void SocialManager::OnPlayerNameChanged(const Signals::UserChangedPlayerName& signal) {
+  SetLocalPlayerName(signal.playerName);
+}
+
+}  // namespace Vantu
