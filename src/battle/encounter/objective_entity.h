@@ -56,8 +56,8 @@ class ObjectiveEntity : public Component {
   void completeSpecialAttack();
   float getAnimationTrackTime() const;
 
-  // Listens to the figure's events from now on. Done at the start, so call it only for an entity that never
-  // starts.
+  // Listens to the figure's events from now on. The start does this; an entity that never starts needs the
+  // call. starts.
   void updateSkeleton();
   void animationEvent(const SkeletonEvent& event);
 

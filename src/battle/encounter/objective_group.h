@@ -105,7 +105,7 @@ class ObjectiveGroup : public Component {
   void LineUp(Vec3 facingDirection);
 
   Routine bossBattleAnimation();
-  Routine RaiseBossFigure(Node figure);
+  Node SummonBossFigure() const;
   Routine WashWithPotion(Node bossFigure);
   Routine evolveEnemies();
   Ref<ObjectiveEnemy> AddEvolvedForm(ObjectiveEnemy& old);

@@ -1,0 +1,19 @@
+#include "battle/interface/battle_label.h"
+
+#include "core/extensions/scene_objects.h"
+#include "game/game.h"
+#include "game/localisation/script_localization.h"
+#include "game/player/player.h"
+#include "platform/widgets/graphics/label.h"
+
+void BattleLabel::OnEnable() {
+  Extensions::InjectComponent(Object(), _label);
+  Follow(Vantu::Game::Player().observableBattleIndex, [this](int) { Refresh(); });
+}
+
+void BattleLabel::Refresh() {
+  const Vantu::Player& player = Vantu::Game::Player();
+  _label->text = player.HasMoreBattles()
+                     ? fmt::format("{} {}", ScriptLocalization::Get("BATTLE"), player.BattleIndex())
+                     : ScriptLocalization::Get("MORE_SOON");
+}
