@@ -5,6 +5,10 @@
 
 namespace Vantu {
 
-class UINewCardUnlockScreen : public Component {};
+class UINewCardUnlockScreen : public Component {
+ public:
+  // The victory screen follows when it is closed.
+  void show();
+};
 
 }  // namespace Vantu
