@@ -1,0 +1,5 @@
+#include "ui/canvas/ui_item_canvas.h"
+
+#include "game/game.h"
+
+void UIItemCanvas::OnWake() { Vantu::Game::ItemCanvas = this; }
