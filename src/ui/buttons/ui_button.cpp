@@ -1,5 +1,6 @@
 #include "ui/buttons/ui_button.h"
 
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 
 void UIButton::OnUpdate() {

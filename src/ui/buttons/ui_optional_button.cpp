@@ -1,5 +1,6 @@
 #include "ui/buttons/ui_optional_button.h"
 
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/controls/button.h"

@@ -1,5 +1,6 @@
 #include "ui/canvas/ui_canvas_panel.h"
 
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/canvas_group.h"

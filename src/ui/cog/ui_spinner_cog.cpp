@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/canvas_group.h"
 #include "ui/canvas/canvas_scaling.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "ui/cog/ui_spinner_cog.h"
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/ui_confirm_dialog.h"
 
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/graphics/label.h"

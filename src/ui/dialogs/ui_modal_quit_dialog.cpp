@@ -1,5 +1,6 @@
 #include "ui/dialogs/ui_modal_quit_dialog.h"
 
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/graphics/label.h"
 #include "ui/buttons/ui_close_button.h"

@@ -1,5 +1,6 @@
 #include "ui/notices/ui_notice_indicator.h"
 
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/graphics/label.h"

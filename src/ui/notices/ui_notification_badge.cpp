@@ -2,6 +2,7 @@
 
 #include "core/util/interpolate.h"
 #include "platform/time/time.h"
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/graphics/label.h"
 #include "ui/dialogs/modal_dialog.h"

@@ -1,5 +1,6 @@
 #include "ui/panels/screen_transition.h"
 
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "ui/panels/fullscreen_panel.h"
 

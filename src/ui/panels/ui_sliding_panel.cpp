@@ -1,5 +1,6 @@
 #include "ui/panels/ui_sliding_panel.h"
 
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "ui/dialogs/modal_dialog.h"
 
