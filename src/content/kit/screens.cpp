@@ -28,8 +28,9 @@
 namespace Kit {
 namespace {
 
-const ShaderRegistration kSheenShader("Sheen", {.declarations = "uniform float _Distance; uniform vec4 _SheenTint;",
-                                                .fragment = R"(
+const ShaderRegistration kSheenShader("Sheen",
+                                      {.declarations = "uniform float _Distance; uniform vec4 _SheenTint;",
+                                       .fragment = R"(
   vec4 picture = Texel(uv) * vec4(color.rgb * color.a, color.a);
   float across = uv2.x * 0.8 + uv2.y * 0.2 - mix(-0.2, 1.2, _Distance);
   float band = (1.0 - smoothstep(0.04, 0.16, abs(across))) * _SheenTint.a;
@@ -95,8 +96,8 @@ Question AskInWindow(Node parent, std::string name, const ConfirmPlan& plan, flo
   const bool twoButtons = !plan.cancel.empty();
 
   Question question;
-  question.dialog =
-      Dialog(parent, {.name = std::move(name), .size = plan.size, .title = plan.title, .closable = !twoButtons});
+  question.dialog = Dialog(
+      parent, {.name = std::move(name), .size = plan.size, .title = plan.title, .closable = !twoButtons});
   const Node window = question.dialog.window;
   question.message = Caption(window, "Message", Style::Body, {}, plan.message);
   question.message->Object()->Stretch({kMargin + 6, kButtonsAt + 52}, {kMargin + 6, 56 + headroom});
@@ -188,7 +189,8 @@ Ref<UIConfirmDialog> ConfirmDialog(Node parent, std::string name, const ConfirmP
   return dialog;
 }
 
-Ref<Orvia::UI::Elements::ConfirmDialogUI> ConfirmView(Node parent, std::string name, const ConfirmPlan& plan) {
+Ref<Orvia::UI::Elements::ConfirmDialogUI> ConfirmView(Node parent, std::string name,
+                                                      const ConfirmPlan& plan) {
   constexpr float kHeadingHeight = 52;
   const Question question = AskInWindow(parent, std::move(name), plan, kHeadingHeight);
   const Node window = question.dialog.window;
@@ -244,7 +246,8 @@ Ref<Vantu::UI::FullscreenPanel> SlidingScreen(Node parent, std::string name, boo
   return panel;
 }
 
-Ref<UILabelButton> LabelButton(Node parent, std::string name, Tone tone, const Spot& spot, std::string_view term) {
+Ref<UILabelButton> LabelButton(Node parent, std::string name, Tone tone, const Spot& spot,
+                               std::string_view term) {
   const ButtonParts parts = TextButton(parent, std::move(name), tone, spot, term);
   const auto button = parts.object->Add<UILabelButton>();
   button->_button = parts.button;

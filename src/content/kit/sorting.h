@@ -1,7 +1,6 @@
 // What is drawn over what. Cameras draw from the lowest order up, and so do the canvases of one camera.
 #pragma once
 
-
 #include "platform/base/enum_names.h"
 
 namespace CameraOrder {

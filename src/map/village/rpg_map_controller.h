@@ -3,6 +3,7 @@
 
 #include "platform/scene/component.h"
 
+class Camera;
 class MapHud;
 
 namespace Vantu {
@@ -12,6 +13,7 @@ class RPGMapController : public Component {
   static inline Ref<RPGMapController> instance;
   static inline Node GameCanvas;
 
+  Ref<Camera> MapCamera;
   Ref<MapHud> _mapHud;
   // Holds "PlayerHUD", and the views of other screens.
   Node MapCanvasWrapper;

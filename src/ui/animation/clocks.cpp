@@ -4,8 +4,8 @@
 
 #include "core/util/interpolate.h"
 #include "platform/random/random.h"
-#include "platform/time/time.h"
 #include "platform/scene/scene_object.h"
+#include "platform/time/time.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/canvas_group.h"
 

@@ -55,7 +55,8 @@ Routine CurvedText::Warp(bool restoreOriginalText) {
       const float arrival = Math::Clamp01(clock / timePerLetter - deltaPerLetter * static_cast<float>(i));
       letters[i].corners = straight.characters[i].corners;
       letters[i].tint = Color::Grey(1, Interpolate::easeInCubic(0.f, presence, arrival));
-      Bend(letters[i], straight.bounds.min.x, straight.bounds.Width(), Interpolate::easeInCubic(2.f, 1.f, arrival));
+      Bend(letters[i], straight.bounds.min.x, straight.bounds.Width(),
+           Interpolate::easeInCubic(2.f, 1.f, arrival));
       landed |= i == count - 1 && arrival >= 1;
     }
   }

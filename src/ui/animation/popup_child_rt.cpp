@@ -29,7 +29,8 @@ Routine PopupChildRT::PopInAll() {
 Routine PopupChildRT::PopIn(Node child) {
   child->SetActive(true);
   const Vec3 fullScale = child->LocalScale();
-  co_await Over(kPopSeconds, [=](float t) { child->SetLocalScale(Interpolate::easeOutBack(Vec3(), fullScale, t)); });
+  co_await Over(kPopSeconds,
+                [=](float t) { child->SetLocalScale(Interpolate::easeOutBack(Vec3(), fullScale, t)); });
 }
 
 }  // namespace Vantu

@@ -9,7 +9,8 @@ void TransitionController::startTransition(Vec3 position) {
   PlaceAt(position);
 }
 
-void TransitionController::transitionTo(Vec3 destination, float time, float delay, std::string transition_type) {
+void TransitionController::transitionTo(Vec3 destination, float time, float delay,
+                                        std::string transition_type) {
   StartRoutine(BeginMove(destination, time, delay, std::move(transition_type)));
 }
 
@@ -27,7 +28,8 @@ Routine TransitionController::BeginMove(Vec3 destination, float time, float dela
 void TransitionController::OnUpdate() {
   if (!transitioning) return;
   transitionFactor = Math::Clamp01(transitionFactor + Time::Delta() / transitionTime);
-  PlaceAt(Math::LerpUnclamped(originalPos, targetPos, _ease ? _ease(0, 1, transitionFactor) : transitionFactor));
+  PlaceAt(
+      Math::LerpUnclamped(originalPos, targetPos, _ease ? _ease(0, 1, transitionFactor) : transitionFactor));
   transitioning = transitionFactor < 1;
 }
 

@@ -40,7 +40,8 @@ Routine UISheenPannerAnimator::Sweep(Animation animation) {
   do {
     for (float seconds = 0; seconds <= animation.duration; seconds += Time::Delta()) {
       const float t = Math::InverseLerp(0, animation.duration, seconds);
-      Show(Math::Lerp(animation.start, animation.end, animation.curve.Evaluate(t)), animation.alphaCurve.Evaluate(t));
+      Show(Math::Lerp(animation.start, animation.end, animation.curve.Evaluate(t)),
+           animation.alphaCurve.Evaluate(t));
       co_await NextFrame();
     }
     Show(animation.end, 0);

@@ -14,7 +14,8 @@ void UIWobble::OnEnable() {
 void UIWobble::Refresh(float seconds) {
   constexpr float kNoTime = 0.001f;
   const float progress = std::abs(_duration) < kNoTime ? 0 : seconds / _duration;
-  const float squash = _amplitude * std::sin(_frequency * 2 * Math::kPi * seconds) * _falloff.Evaluate(progress);
+  const float squash =
+      _amplitude * std::sin(_frequency * 2 * Math::kPi * seconds) * _falloff.Evaluate(progress);
   const float scale = _scale.Evaluate(progress);
   RectTransform()->SetLocalScale({scale + squash, scale - squash, scale + 1});
 }

@@ -28,7 +28,8 @@ bool BindableTextData::TryParseJson(std::string_view json, BindableTextData& dat
   }
   const Json& ids = (*parsed)["ids"];
   const Json& terms = (*parsed)["terms"];
-  for (std::size_t i = 0; i < ids.Size(); ++i) data._elements.push_back({ids[i].AsString(), terms[i].AsString()});
+  for (std::size_t i = 0; i < ids.Size(); ++i)
+    data._elements.push_back({ids[i].AsString(), terms[i].AsString()});
   return true;
 }
 
@@ -38,7 +39,9 @@ void Data::BindableContextDataAsset::Inject(IBindableTarget& target) const {
 
 void Data::BindableContextDataAsset::Sync(IBindableTarget& script) {
   for (const std::string& id : BindingContextInjector::EnumerateInjectables(script)) {
-    const auto isFor = [&](const TextElement& element) { return Extensions::EqualsIgnoringCase(element.key, id); };
+    const auto isFor = [&](const TextElement& element) {
+      return Extensions::EqualsIgnoringCase(element.key, id);
+    };
     if (std::ranges::none_of(textElements, isFor)) textElements.push_back({.key = id});
   }
 }

@@ -20,8 +20,9 @@ void BindingContextInjector::Inject(const IBindingSource& source, IBindableTarge
   if (!Framework::IsAppRunning()) return;
   const auto& elements = source.TextElements();
   for (const BindableText& text : script.BindableTexts()) {
-    const auto element = std::ranges::find_if(
-        elements, [&](const TextElement& each) { return Extensions::EqualsIgnoringCase(each.key, IdOf(text)); });
+    const auto element = std::ranges::find_if(elements, [&](const TextElement& each) {
+      return Extensions::EqualsIgnoringCase(each.key, IdOf(text));
+    });
     if (element != elements.end()) {
       text.write(element->value);
     } else {

@@ -23,13 +23,17 @@ void UIMuteButton::OnEnable() {
   Follow(IsMuted, [this](bool muted) { _image->sprite = muted ? _muteSprite : _unMuteSprite; });
 }
 
-void UIMuteMusicController::OnEnable() { _button->IsMuted.DataSource().Bind(Vantu::Game::Audio()->UserMutedMusic()); }
+void UIMuteMusicController::OnEnable() {
+  _button->IsMuted.DataSource().Bind(Vantu::Game::Audio()->UserMutedMusic());
+}
 
 void UIMuteMusicController::OnDisable() { _button->IsMuted.DataSource().Unbind(); }
 
 void UIMuteMusicController::Toggle() { Hub::Publish(Signals::ToggleMusic{}); }
 
-void UIMuteSfxController::OnEnable() { _button->IsMuted.DataSource().Bind(Vantu::Game::Audio()->UserMutedSfx()); }
+void UIMuteSfxController::OnEnable() {
+  _button->IsMuted.DataSource().Bind(Vantu::Game::Audio()->UserMutedSfx());
+}
 
 void UIMuteSfxController::OnDisable() { _button->IsMuted.DataSource().Unbind(); }
 

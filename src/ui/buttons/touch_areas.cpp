@@ -16,4 +16,6 @@ void UITaskMenuItem::SetIsVisible(bool visible) {
   Group()->alpha = visible ? 1 : 0;
 }
 
-Ref<CanvasGroup> UITaskMenuItem::Group() const { return _canvasGroup ? _canvasGroup : Object()->Get<CanvasGroup>(); }
+Ref<CanvasGroup> UITaskMenuItem::Group() const {
+  return _canvasGroup ? _canvasGroup : Object()->Get<CanvasGroup>();
+}

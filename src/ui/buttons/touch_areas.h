@@ -1,6 +1,7 @@
 // Parts of a screen that are there to be touched, or not.
 #pragma once
 
+#include "platform/base/event.h"
 #include "platform/widgets/graphics/graphic.h"
 #include "platform/widgets/pointer.h"
 

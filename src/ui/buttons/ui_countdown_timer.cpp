@@ -16,5 +16,6 @@ std::string UICountdownTimer::FormatTime(int timeInSeconds, DisplayTimeFormats d
 
 void UICountdownTimer::OnEnable() {
   Listen(_countdownButton, &Button::clicked, [this] { Pressed(this); });
-  Follow(remainingTimeSeconds, [this](int seconds) { _countdownText->text = FormatTime(seconds, displayFormat); });
+  Follow(remainingTimeSeconds,
+         [this](int seconds) { _countdownText->text = FormatTime(seconds, displayFormat); });
 }

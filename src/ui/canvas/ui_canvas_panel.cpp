@@ -21,6 +21,7 @@ void UICanvasPanel::OnEnable() {
 void UICanvasPanel::Fade(float opacity, float duration, Ease ease) {
   _tweener.Kill();
   _tweener = Tweens::Value(
-                 this, [this] { return _opacity.Value(); }, [this](float value) { _opacity = value; }, opacity, duration)
+                 this, [this] { return _opacity.Value(); }, [this](float value) { _opacity = value; },
+                 opacity, duration)
                  .With(ease);
 }

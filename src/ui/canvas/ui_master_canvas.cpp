@@ -31,6 +31,7 @@ void UIMasterCanvas::OnWake() {
 
 Ref<Canvas> UIMasterCanvas::FindCanvas(const std::function<bool(Ref<Canvas>)>& predicate) const {
   const auto& canvases = _container->Canvases();
-  const auto found = std::ranges::find_if(canvases, [&](Ref<Canvas> canvas) { return canvas && predicate(canvas); });
+  const auto found =
+      std::ranges::find_if(canvases, [&](Ref<Canvas> canvas) { return canvas && predicate(canvas); });
   return found == canvases.end() ? nullptr : *found;
 }

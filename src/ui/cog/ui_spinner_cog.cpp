@@ -24,7 +24,9 @@ Ref<CanvasGroup> UISpinnerCogElement::Group() const { return Object()->GetOrAdd<
 void UISpinnerCogElement::Punch(float amount, float duration, Ease ease) {
   _punch.Kill();
   depth = amount;
-  _punch = Tweens::Value(this, [this] { return depth; }, [this](float value) { depth = value; }, 0, duration).With(ease);
+  _punch = Tweens::Value(
+               this, [this] { return depth; }, [this](float value) { depth = value; }, 0, duration)
+               .With(ease);
 }
 
 float UISpinnerCog::CalcPitchAngle(float arcLength, float radius) {
@@ -58,9 +60,13 @@ void UISpinnerCog::SetRotation(float value) {
 
 float UISpinnerCog::AngleOf(int index) const { return PitchAngle() * static_cast<float>(index) - rotation; }
 
-float UISpinnerCog::CalcVisibility(int index) const { return 1 - Math::Clamp01(std::abs(AngleOf(index)) / 90); }
+float UISpinnerCog::CalcVisibility(int index) const {
+  return 1 - Math::Clamp01(std::abs(AngleOf(index)) / 90);
+}
 
-int UISpinnerCog::CalcNearestIndex() const { return elements.empty() ? -1 : Math::RoundToInt(rotation / PitchAngle()); }
+int UISpinnerCog::CalcNearestIndex() const {
+  return elements.empty() ? -1 : Math::RoundToInt(rotation / PitchAngle());
+}
 
 void UISpinnerCog::AddElement(Node element) {
   element->GetOrAdd<UISpinnerCogElement>();
@@ -80,7 +86,8 @@ void UISpinnerCog::OnUpdate() {
   if (isClamped) SetRotation(rotation);
 
   // A taller canvas has smaller units, so the elements close up to match.
-  const float closeUp = Vantu::CanvasModifier::baseReferenceResolution.y / Vantu::CanvasModifier::referenceResolution.y;
+  const float closeUp =
+      Vantu::CanvasModifier::baseReferenceResolution.y / Vantu::CanvasModifier::referenceResolution.y;
   const Vec3 axle = Object()->Position() + Object()->Forward() * radius;
 
   for (int i = 0; i < std::ssize(elements); ++i) {

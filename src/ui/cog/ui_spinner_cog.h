@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/base/event.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 

@@ -28,9 +28,10 @@ void UISpinnerCogController::MoveToIndex(int index) {
   const auto position = [this] { return _ui->Rotation() / _ui->PitchAngle(); };
   const auto turnTo = [this](float elements) { _ui->SetRotation(elements * _ui->PitchAngle()); };
   const auto target = static_cast<float>(index);
-  _rotationTween = Tweens::Value(_ui, position, turnTo, target, std::abs(target - position()) * _selectionEaseDuration)
-                       .With(_selectionEaseCurve)
-                       .Then({this, [this] { AnimatedSelectionChanged(this, _selectedIndex); }});
+  _rotationTween =
+      Tweens::Value(_ui, position, turnTo, target, std::abs(target - position()) * _selectionEaseDuration)
+          .With(_selectionEaseCurve)
+          .Then({this, [this] { AnimatedSelectionChanged(this, _selectedIndex); }});
 }
 
 void UISpinnerCogController::MoveToElement(Node element) {

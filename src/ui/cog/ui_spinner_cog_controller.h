@@ -1,6 +1,7 @@
 // Turns a cog, shades its elements, and knows which of them is in front.
 #pragma once
 
+#include "platform/base/event.h"
 #include "platform/math/curve.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"

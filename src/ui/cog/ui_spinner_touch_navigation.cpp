@@ -67,7 +67,8 @@ void UISpinnerTouchNavigation::OnTap(const Finger& finger) {
 
 void UISpinnerTouchNavigation::OnSwipe(const Finger& finger) {
   if (_isResting || !ElementAt(finger.position)) return;
-  _uiSpinnerCog->MoveToIndex(_uiSpinnerCog->SelectedIndex() - static_cast<int>(Math::Sign(finger.ScaledTravel().y)));
+  _uiSpinnerCog->MoveToIndex(_uiSpinnerCog->SelectedIndex() -
+                             static_cast<int>(Math::Sign(finger.ScaledTravel().y)));
   Rest();
 }
 
@@ -80,5 +81,6 @@ void UISpinnerTouchNavigation::Rest() {
 Ref<UISpinnerCogElement> UISpinnerTouchNavigation::ElementAt(Vec2 screenPoint) const {
   const auto hit = Pointer::TopHit(screenPoint);
   const auto element = hit ? hit->object->GetInParents<UISpinnerCogElement>() : nullptr;
-  return element && std::ranges::count(_uiSpinnerCog->UI()->elements, element->Object()) > 0 ? element : nullptr;
+  return element && std::ranges::count(_uiSpinnerCog->UI()->elements, element->Object()) > 0 ? element
+                                                                                             : nullptr;
 }

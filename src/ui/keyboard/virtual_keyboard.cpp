@@ -2,7 +2,8 @@
 
 namespace Orvia {
 
-NativeMobileKeyboard::NativeMobileKeyboard(std::string text, int characterLimit) : _characterLimit(characterLimit) {
+NativeMobileKeyboard::NativeMobileKeyboard(std::string text, int characterLimit)
+    : _characterLimit(characterLimit) {
   _entry.emplace(text, characterLimit);
 }
 

@@ -28,10 +28,11 @@ void VirtualKeyboardServiceProvider::OnDisable() {
 }
 
 void VirtualKeyboardServiceProvider::Open(std::string text, KeyboardType keyboardType, bool autocorrection,
-                                          bool multiline, bool secure, bool alert, std::string textPlaceholder,
-                                          int characterLimit, bool hideInput) {
-  _cachedOptions = {text,           keyboardType, autocorrection, multiline, secure, alert, std::move(textPlaceholder),
-                    characterLimit, hideInput};
+                                          bool multiline, bool secure, bool alert,
+                                          std::string textPlaceholder, int characterLimit, bool hideInput) {
+  _cachedOptions = {
+      text,           keyboardType, autocorrection, multiline, secure, alert, std::move(textPlaceholder),
+      characterLimit, hideInput};
   RaiseKeyboard(text);
   _isOpen = true;
   _originalText = text;
@@ -65,16 +66,12 @@ void VirtualKeyboardServiceProvider::OnLateUpdate() {
 // Any listener may close the service, and the keyboard goes with it.
 void VirtualKeyboardServiceProvider::PollKeyboard() {
   switch (_keyboard->Status()) {
-    case KeyboardStatus::Visible:
-      unsanitisedText = _keyboard->Text();
-      break;
+    case KeyboardStatus::Visible: unsanitisedText = _keyboard->Text(); break;
     case KeyboardStatus::Done:
       unsanitisedText = _keyboard->Text();  // The last letters may have come in the same frame.
       Submit();
       break;
-    case KeyboardStatus::Canceled:
-      Cancel();
-      break;
+    case KeyboardStatus::Canceled: Cancel(); break;
     case KeyboardStatus::LostFocus:
       logger.Info("LostFocus: " + ForLog(_keyboard->Text()));
       RaiseKeyboard(_keyboard->Text());
@@ -109,7 +106,8 @@ void VirtualKeyboardServiceProvider::Clean(const std::string& typed) {
   unsanitisedText = clean;
 }
 
-void VirtualKeyboardServiceProvider::OnCleanTextChanged(const std::string& previous, const std::string& current) {
+void VirtualKeyboardServiceProvider::OnCleanTextChanged(const std::string& previous,
+                                                        const std::string& current) {
   if (_keyboard) _keyboard->SetText(current);
   Changed(current);
   logger.Info("Changed from {} to {}", ForLog(previous), ForLog(current));

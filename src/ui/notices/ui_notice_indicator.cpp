@@ -23,8 +23,8 @@ void UINoticeIndicator::SwingTo(float rotation) {
   _mask->showGraphic = true;
   _cog->Object()->SetLocalScale(1);
   _revealTween = Tweens::Value(
-                     this, [this] { return _cog->rotation; }, [this](float value) { SetReveal(value); }, rotation,
-                     _shownDuration)
+                     this, [this] { return _cog->rotation; }, [this](float value) { SetReveal(value); },
+                     rotation, _shownDuration)
                      .With(_showCurve);
 }
 

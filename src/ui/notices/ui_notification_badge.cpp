@@ -1,8 +1,8 @@
 #include "ui/notices/ui_notification_badge.h"
 
 #include "core/util/interpolate.h"
-#include "platform/time/time.h"
 #include "platform/scene/scene_object.h"
+#include "platform/time/time.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/graphics/label.h"
 #include "ui/dialogs/modal_dialog.h"
@@ -24,6 +24,7 @@ void Vantu::NotificationBadge::OnUpdate() {
 }
 
 void UINotificationBadge::OnEnable() {
-  Follow(visible, [this](bool shown) { Tweens::Scale(Object(), shown ? 1.f : 0.f, 0.2f).With(Ease::InQuint); });
+  Follow(visible,
+         [this](bool shown) { Tweens::Scale(Object(), shown ? 1.f : 0.f, 0.2f).With(Ease::InQuint); });
   Follow(count, [this](int number) { _counterText->text = std::to_string(number); });
 }

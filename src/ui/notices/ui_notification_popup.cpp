@@ -73,7 +73,9 @@ void UINotificationPopupScreen::SetOpacity(float opacity) {
   if (_canvasGroup) _canvasGroup->alpha = opacity;
 }
 
-void UINotificationPopupController::OnEnable() { Hub::Subscribe(this, &UINotificationPopupController::OnRequest); }
+void UINotificationPopupController::OnEnable() {
+  Hub::Subscribe(this, &UINotificationPopupController::OnRequest);
+}
 
 void UINotificationPopupController::OnDisable() { Hub::UnsubscribeAll(this); }
 

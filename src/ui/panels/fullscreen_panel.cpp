@@ -36,7 +36,8 @@ void FullscreenPanel::StopPendingTransition() {
   if (_pendingTransition) _pendingTransition->Stop(*this);
 }
 
-void FullscreenPanel::Play(std::shared_ptr<const ScreenTransition> transition, ScreenTransition::Phases phase) {
+void FullscreenPanel::Play(std::shared_ptr<const ScreenTransition> transition,
+                           ScreenTransition::Phases phase) {
   if (!transition) throw std::logic_error(Object()->Path() + " has no transition to play.");
   _pendingTransition = transition;
   transition->Play(*this, phase, {this, &FullscreenPanel::OnTransitionDone});

@@ -10,8 +10,8 @@ namespace {
 Tween Slide(FullscreenPanel& panel, ScreenTransition::Phases phase, float seconds) {
   const bool entering = phase == ScreenTransition::Phases::Enter;
   Tweens::Kill(panel.RootTransform());
-  return Tweens::MoveAnchored(panel.RootTransform(), entering ? panel.OnscreenOffset() : panel.OffscreenOffset(),
-                              seconds);
+  return Tweens::MoveAnchored(panel.RootTransform(),
+                              entering ? panel.OnscreenOffset() : panel.OffscreenOffset(), seconds);
 }
 
 }  // namespace

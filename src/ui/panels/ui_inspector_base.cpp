@@ -1,7 +1,7 @@
 #include "ui/panels/ui_inspector_base.h"
 
 #include "game/game.h"
-#include "map/rpg_map_controller.h"
+#include "map/village/rpg_map_controller.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas_group.h"
@@ -10,7 +10,7 @@ namespace Vantu {
 
 void UIInspectorBase::OnStart() {
   TheCanvasGroup = Object()->Get<CanvasGroup>();
-  if (const auto map = Game::getMapController()) mapObjectCamera = map->MapCamera();
+  if (const auto map = Game::getMapController()) mapObjectCamera = map->MapCamera;
 }
 
 void UIInspectorBase::setAlpha(float a) {

@@ -9,14 +9,17 @@ namespace {
 const Framework::ChannelLogger logger("Sprites");
 
 Sprite FindListedOrAny(const std::vector<Sprite>& sprites, std::string_view name) {
-  const auto listed = std::ranges::find_if(sprites, [&](const Sprite& sprite) { return sprite && sprite.name == name; });
+  const auto listed =
+      std::ranges::find_if(sprites, [&](const Sprite& sprite) { return sprite && sprite.name == name; });
   const Sprite sprite = listed != sprites.end() ? *listed : Sprite::Find(name);
   if (!sprite) logger.Warn("Missing sprite '{}' in sprite atlas loader.", name);
   return sprite;
 }
 
 struct LastLoader final : ISpriteAtlasLoader {
-  Sprite GetSprite(std::string_view spriteName) const override { return FindListedOrAny(sprites, spriteName); }
+  Sprite GetSprite(std::string_view spriteName) const override {
+    return FindListedOrAny(sprites, spriteName);
+  }
 
   std::vector<Sprite> sprites;
 };
@@ -44,6 +47,8 @@ const ISpriteAtlasLoader* const UISpriteAtlasLoader::instance = &lastLoader;
 
 void UISpriteAtlasLoader::OnWake() { lastLoader.sprites = sprites; }
 
-Sprite UISpriteAtlasLoader::GetSprite(std::string_view spriteName) const { return FindListedOrAny(sprites, spriteName); }
+Sprite UISpriteAtlasLoader::GetSprite(std::string_view spriteName) const {
+  return FindListedOrAny(sprites, spriteName);
+}
 
 }  // namespace Vantu
