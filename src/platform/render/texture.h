@@ -50,6 +50,8 @@ class Texture {
   int Width() const { return _width; }
   int Height() const { return _height; }
   Vec2 Size() const { return Vec2(_width, _height); }
+  // Empty unless it is a baked page.
+  const std::filesystem::path& File() const { return _file; }
   // The texture coordinates of a block of pixels.
   Rect UvOf(int x, int y, int width, int height) const;
 

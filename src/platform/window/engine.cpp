@@ -40,7 +40,10 @@ Engine::Engine(const EngineOptions& options) {
     Renderer::Start();
   }
   if (size) Screen::SetSize(size->x, size->y);
-  if (options.output == Output::Window) AudioOutput::Open();
+  if (options.output == Output::Window) {
+    _window->SetIcon(options.icon);
+    AudioOutput::Open();
+  }
 
   Frame::On(Frame::Phase::Draw) += {this, &Engine::Draw};
   Scenes::Unloaded() += {this, &Engine::NoteSceneChange};

@@ -21,6 +21,7 @@ struct EngineOptions {
   Output output = Output::Window;
   std::optional<glm::ivec2> size;  // None: 640 x 1136, or less where the display is smaller.
   std::string title;
+  std::string icon;  // A sprite with a texture of its own.
 };
 
 class Engine : public Tracked {

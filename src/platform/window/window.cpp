@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include "platform/baked/pixels.h"
+#include "platform/device/files.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/input/input_feed.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
@@ -126,6 +130,20 @@ Window::~Window() {
   // Now rather than at exit: once the graphics driver is unloaded, all that it kept looks lost.
   __lsan_do_leak_check();
 #endif
+}
+
+void Window::SetIcon(const std::string& spriteName) {
+  const Sprite sprite = Sprite::Find(spriteName);
+  const std::optional<std::string> file = sprite ? Files::Read(sprite.texture->File()) : std::nullopt;
+  if (!file) return;
+
+  Baked::Pixels icon = Baked::DecodePixels(*file);
+  constexpr int kBytesPerPixel = 4;
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(icon.values.data(), icon.width, icon.height, 8 * kBytesPerPixel,
+                                         icon.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (surface) SDL_SetWindowIcon(_window.get(), surface.get());
 }
 
 glm::ivec2 Window::PixelSize() const {

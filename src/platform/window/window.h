@@ -31,6 +31,9 @@ class Window {
   // More than its size in points on a high-density display.
   glm::ivec2 PixelSize() const;
 
+  // A sprite with a texture of its own. Without one, the desktop shows what it likes.
+  void SetIcon(const std::string& spriteName);
+
   // Passes on all that has happened: input, pause, focus and quit.
   void PumpEvents();
   // The same, after sleeping until something happens.

@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include "core/services/service.h"
+#include "game/config/game_config.h"
+#include "game/localisation/script_localization.h"
+#include "game/save/save_game_json_serializer.h"
+#include "game/save/save_game_service_provider.h"
+#include "messaging/records/reward_contents.h"
+#include "messaging/signals/battle.h"
+#include "online/notifications/notification_handler.h"
+#include "platform/device/translations.h"
+#include "support/booted_game.h"
+#include "team/card.h"
+#include "team/team_slots.h"
+
+namespace {
+
+using namespace Vantu;
+using namespace std::chrono_literals;
+using Saves = Orvia::Services::SaveGameServiceProvider;
+using testing::ElementsAre;
+
+Orvia::PlayerSaveData OnDisk() { return *SaveGameJsonSerializer::FromFile(Saves::SaveGamePath()).player; }
+
+Player::Names Team() { return Game::Player().GenerateSaveData(false).team; }
+
+Player& BootFrom(std::string_view extraMembers) {
+  const std::string save = fmt::format(R"({{"activeObjectives":[],"completedObjectives":[],{}}})", extraMembers);
+  EXPECT_TRUE(Files::Write(Saves::SaveGamePath(), save));
+  BootGame();
+  return Game::Player();
+}
+
+Player& BootNew() {
+  BootGame();
+  return Game::Player();
+}
+
+TEST(Player, LivesComeBackByTheLocalClock) {
+  WallClock::Simulate(kBootTime, 120min);
+  Player& player = BootNew();
+  ASSERT_EQ(player.MaxLives(), 5);
+  player.SpendEnergy(1, EnergyUsages::EnterBattle);
+  EXPECT_EQ(player.getTimeToNextLifeAsString(), "Full");
+
+  player.ForceBattleIndex(2);
+  EXPECT_TRUE(player.TrySpendEnergy(1, EnergyUsages::EnterBattle));
+  EXPECT_EQ(player.getTimeToNextLifeAsString(), "30:00");
+  EXPECT_EQ(player.getTimerZeroTime("lives").Seconds(), EpochTimestamp(kBootTime + 150min).Seconds());
+  EXPECT_FALSE(player.TrySpendEnergy(5, EnergyUsages::EnterBattle));
+
+  player.SpendEnergy(9, EnergyUsages::EnterBattle);
+  EXPECT_EQ(player.getLives(), 0);
+  WallClock::Simulate(kBootTime + 7199s, 120min);
+  EXPECT_EQ(player.getLives(), 3);
+  EXPECT_EQ(player.getTimeToNextLifeAsString(), "00:01");
+
+  player.IncreaseEnergy(9);
+  StepFrames(1);
+  EXPECT_EQ(player.energy.Value(), 5);
+}
+
+TEST(Player, CannotSpendWhatItHasNotGot) {
+  Player& player = BootNew();
+  const int gold = player.getGold();
+  EXPECT_FALSE(player.spendGold(gold + 1));
+  EXPECT_FALSE(player.spendPages(1));
+  EXPECT_TRUE(player.spendGold(gold));
+  EXPECT_EQ(player.stats.lifetime.goldSpent, gold);
+
+  player.addBoost("zest", 2);
+  EXPECT_FALSE(player.removeBoost("zest", 3));
+  EXPECT_TRUE(player.removeBoost("zest", 2));
+  EXPECT_THAT(player.GenerateSaveData(false).boosts, testing::IsEmpty());
+
+  player.SetRedeals(-3);
+  EXPECT_EQ(player.Redeals(), 0);
+  EXPECT_FALSE(player.hasRedeals);
+}
+
+TEST(Player, UnlockedCardsFillTheTeamByPosition) {
+  Player& player = BootNew();
+  const Ref<Card> locked = player.getLockedCardWithName("walrus");
+  EXPECT_EQ(player.unlockCard("Walrus"), locked);
+  EXPECT_FALSE(player.getLockedCardWithName("walrus"));
+  EXPECT_EQ((*player.teamSlots)[1].Member().suit, Suits::Clubs);
+
+  for (const char* name : {"walrus", "bat", "dodo", "sheep"}) player.unlockCard(name);
+  EXPECT_THAT(Team(), ElementsAre("orvia", "walrus", "bat", "dodo"));
+  EXPECT_EQ(player.UnlockedCardCount(), 5);
+
+  player.increaseCreatureBattleScore("bat");
+  EXPECT_EQ(player.getCreatureWithLowestScore({"bat", "dodo", "sheep"}), "dodo");
+  EXPECT_FALSE(player.encounteringNewCreature({"bat"}));
+}
+
+TEST(Player, AWinBanksTheGoldAndMovesOn) {
+  Player& player = BootNew();
+  const int gold = player.getGold();
+  player.ForceBattleIndex(5);
+  player.stats.currentBattle.attempts = 2;
+  player.increaseGoldThisQuest(40);
+  player.decreaseGoldThisQuest(10);
+
+  int announcedIndex = -1;
+  Hub::Live().Subscribe<Signals::PlayerBattleEnd>(
+      [&](const Signals::PlayerBattleEnd& end) { announcedIndex = end.battleIndex; });
+  player.CompleteBattle();
+
+  EXPECT_EQ(announcedIndex, 5);
+  EXPECT_EQ(OnDisk().battleIndex, 6);
+  EXPECT_EQ(OnDisk().gold, gold + 30);
+  EXPECT_EQ(OnDisk().currentBattle, BattleStats{});
+}
+
+TEST(Player, HealthStaysWithinItsBounds) {
+  Player& player = BootNew();
+  player.resetHealth();
+  const int full = player.getTotalHealthValue();
+  player.damageHealth(full + 50);
+  EXPECT_EQ(player.getHealth(), 0);
+  EXPECT_FLOAT_EQ(player.luckFactorBasedOnHealth(), 1);
+  player.increaseHealth(full + 50);
+  EXPECT_EQ(player.getHealth(), full);
+  EXPECT_FLOAT_EQ(player.luckFactorBasedOnHealth(), 0.5f);
+}
+
+TEST(Player, ChestsTakeTheFirstFreeSlotInSequence) {
+  Player& player = BootNew();
+  const auto& sequence = Game::Config().Data().chests.unlock_chance;
+  for (int i = 0; i < 5; ++i) player.addChestReward();
+  EXPECT_FALSE(player.hasAvailableChestSlot());
+  EXPECT_EQ(player.getChestReward(2), sequence.at(2));
+
+  player.setTimerZeroTime("PrizeChest2", WallClock::Local() + 1h);
+  EXPECT_TRUE(player.isCurrentlyUnlockingChest());
+  player.removeChestReward(2);
+  EXPECT_FALSE(player.isCurrentlyUnlockingChest());
+  player.addChestReward();
+  EXPECT_EQ(player.getChestReward(2), sequence.at(4));
+}
+
+TEST(Player, OnlyRunningTimersWithATextAreAnnounced) {
+  using namespace Services::Notification;
+  Player& player = BootNew();
+  const std::int64_t now = EpochTimestamp(WallClock::Local());
+  player.setTimerZeroTime("running", now + 30, "Tea is ready");
+  player.setTimerZeroTime("past", now - 30, "Tea is cold");
+  player.setTimerZeroTime("silent", now + 40);
+  player.SchedulePersistedNotifications();
+  player.ClearLocalNotifications();
+
+  std::vector<std::pair<std::string, UtcTime>> scheduled;
+  const auto note = [&](const Notification& notification) {
+    if (notification.category == Channels::kEnergy) scheduled.emplace_back(notification.body, notification.fireTime);
+    return false;
+  };
+  Framework::Service::Get<INotificationHandler>()->CancelAll(note, false);
+  EXPECT_THAT(scheduled, ElementsAre(testing::Pair("Tea is ready", kBootTime + 90s)));
+}
+
+TEST(PlayerSave, ALoadUndoesWhatWasNotSaved) {
+  Player& player = BootNew();
+  player.SetDisplayName("  Ada ");
+  player.unlockCard("dodo")->stats.currentLevel = 3;
+  player.addBoost("zest", 2);
+  player.setTimerZeroTime("tea", 77, "Tea");
+  player.setObjectiveComplete("intro");
+  player.stats.creatureUsages.Increment("dodo");
+  player.ClaimReward({100, 2, 0}, "survey");
+  const auto saved = Files::Read(Saves::SaveGamePath());
+
+  player.increaseGold(5);
+  player.addBoost("zest");
+  player.removeTimer("tea");
+  player.getCardWithName("dodo")->stats.currentLevel = 9;
+  const Ref<Card> unsaved = player.unlockCard("sheep");
+  Game::SaveGame()->LoadLocal();
+  player.savePlayerData(false);
+
+  EXPECT_EQ(Files::Read(Saves::SaveGamePath()), saved);
+  EXPECT_EQ(OnDisk().claimedRewards.at(0).contents, "g:100,r:2,l:0");
+  EXPECT_EQ(unsaved->name, "sheep");  // A screen may still be showing it.
+  Translations::Add("en-GB", "GREETING = Dear [NAME]");
+  EXPECT_EQ(ScriptLocalization::Get("GREETING"), "Dear Ada");
+}
+
+TEST(PlayerSave, AnOldSaveIsMadeWhole) {
+  Player& player = BootFrom(R"("battleIndex":3, "playerLevel":1, "gold":9, "linkedAccount":{"fbUserToken":"secret"},
+                               "cards":[{"name":"orvia","currentLevel":1},{"name":"retired","currentLevel":4}],
+                               "team":["orvia","","retired",""])");
+  EXPECT_THAT(Team(), ElementsAre("orvia", "beetle", "retired", "bat"));
+  EXPECT_EQ(player.getCardWithName("bat")->stats.xp, 1);
+
+  // It has no battle statistics, purchases or lifetime totals.
+  player.increaseGold(1);
+  player.savePlayerData(false);
+  EXPECT_EQ(OnDisk().lifetimeStats.goldEarned, 1);
+  EXPECT_EQ(OnDisk().cards.at(1).currentLevel, 4);
+
+  EXPECT_EQ(player.FacebookUserToken(), "secret");
+  EXPECT_THAT(*Files::Read(Saves::SaveGamePath()), testing::Not(testing::HasSubstr("secret")));
+}
+
+}  // namespace

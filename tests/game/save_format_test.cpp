@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "game/config/game_config.h"
+#include "game/game.h"
+#include "game/save/save_game_json_serializer.h"
+#include "game/save/save_game_snapshot_asset.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using namespace Vantu::SaveGameJsonSerializer;
+
+constexpr std::string_view kFullSave =
+    R"({"firstClientVersion":"1.2.3","saveVersion":2,"playerLevel":3,"magic":4,"gold":5,"keys":6,"pages":7,)"
+    R"("redeals":8,"bonusTurns":9,"chestSequence":10,"battleIndex":11,"displayName":"Zoë \"Z\" 🐇","starRating":4,)"
+    R"("linkedAccount":{},"battleStats":{"attempts":1,"specials":2,"continues":3,"redeals":4,"turns":5},)"
+    R"("purchases":{"salesPurchases":[{"saleId":"tea","productId":"purse","epochTime":9007199254740993}]},)"
+    R"("engagementLog":{"sales":[{"eventId":"tea","eventType":1,"epochTime":12,"battleIndex":3}]},)"
+    R"("activeObjectives":["a"],"completedObjectives":["b"],"completedQuests":["c"],)"
+    R"("rpgMapPositionX":-103,"rpgMapPositionY":0.1,"rpgMapPositionZ":571.5,)"
+    R"("cards":[{"name":"orvia","currentLevel":2,"xp":1,"shards":3}],"team":["orvia","","",""],)"
+    R"("boosts":{"zest":2,"aim":1},"chestRewards":{"2":"gold"},"timers":{"lives":"9007199254740993"},)"
+    R"("timernotifications":{"lives":"Full"},"creatureBattleScore":{"bat":2},"creatureBossBattleScore":{"dodo":1},)"
+    R"("creatureUsages":{"orvia":7},"lifetimeStats":{"goldSpent":1,"energySpent":2,"goldEarned":3},)"
+    R"("pushNotificationPromptServed":true,"iapEngagementSecsAcc":1.5,"privacyPolicyOptInVersion":1,)"
+    R"("lastTimePrizeWheelClaimed":1700000000,"surveyIds":["s"],)"
+    R"("claimedRewards":[{"type":"survey","contents":"g:1,r:2,l:3","timestamp":99}],)"
+    R"("mapController":{"cameraDistance":1,"cameraFocusX":2,"cameraFocusY":3,"cameraFocusZ":4},)"
+    R"("taskCompleteArray":[{"TASK_A":-1},{"TASK_B":2}],"activeTaskArray":["TASK_C"],)"
+    R"("quest":{"seed":42,"battleLog":{"version":1,"data":"AQID"}}})";
+
+constexpr std::string_view kLeastSave = R"({"activeObjectives":[],"completedObjectives":[],"cards":[],"team":[]})";
+
+std::string With(const std::string& key, std::string_view value) {
+  Json save = *Json::Parse(kFullSave);
+  save.Set(key, *Json::Parse(value));
+  return save.Text();
+}
+
+TEST(SaveFormat, EveryKeySurvivesInItsOrder) { EXPECT_EQ(ToJson(FromJson(kFullSave)), kFullSave); }
+
+TEST(SaveFormat, WhatIsLeftOutHasADefault) {
+  WallClock::Simulate(UtcTime(std::chrono::milliseconds(1'000'321)));
+  const Orvia::SaveGameData data = FromJson(kLeastSave);
+
+  EXPECT_EQ(data.player->redeals, Vantu::Game::Config().Data().player.startRedeals);
+  EXPECT_EQ(data.player->firstClientVersion.ToString(), "1.0.0");
+  EXPECT_EQ(data.quest->seed, 321);
+  EXPECT_FALSE(data.quest->battleLog);
+}
+
+TEST(SaveFormat, RefusesWhatCannotBeTrusted) {
+  const std::pair<const char*, const char*> faults[] = {
+      {"activeObjectives", "null"},
+      {"cards", "5"},
+      {"cards", R"([{"name":7}])"},
+      {"team", "{}"},
+      {"gold", R"("lots")"},
+      {"firstClientVersion", R"("1.x.0")"},
+      {"chestRewards", R"({"first":"gold"})"},
+      {"claimedRewards", "[3]"},
+      {"taskCompleteArray", R"(["TASK_A"])"},
+      {"quest", R"({"battleLog":{"data":"%%%"}})"},
+  };
+  for (const auto& [key, value] : faults) EXPECT_ANY_THROW(FromJson(With(key, value))) << key << value;
+  EXPECT_ANY_THROW(FromJson("[]"));
+  EXPECT_ANY_THROW(FromJson("null"));
+}
+
+TEST(SaveFormat, ForgivesWhatOlderSavesHold) {
+  EXPECT_EQ(FromJson(With("firstClientVersion", R"("2.0.1-rc.1")")).player->firstClientVersion.ToString(), "2.0.1");
+  EXPECT_EQ(FromJson(With("gold", "-2.9")).player->gold, -2);
+  EXPECT_EQ(FromJson(With("timers", R"({"a":5,"b":"x","c":"7"})")).player->timers.size(), 1u);
+  EXPECT_EQ(FromJson(With("cards", R"([{"name":"bat"},{"name":"bat"},{"name":"bat","xp":1}])")).player->cards.size(),
+            2u);
+}
+
+TEST(SaveFormat, ASnapshotTravelsAsOneLineOfAscii) {
+  LogCapture log;
+  Orvia::Persistence::SaveGameSnapshotAsset{FromJson(kFullSave)}.CopyToClipboard();
+  const std::string line = log.lines.back();
+  EXPECT_THAT(line, testing::HasSubstr(R"(Zo\u00eb \\\"Z\\\" \ud83d\udc07)"));
+
+  Orvia::Persistence::SaveGameSnapshotAsset copy;
+  copy.Load(line);
+  copy.Load(R"("cut short\)");
+  EXPECT_EQ(ToJson(copy.data), kFullSave);
+  EXPECT_EQ(log.Count("Bad data."), 1);
+}
+
+TEST(SaveFormat, BattleStatsAreTwentyBytes) {
+  const BattleStats stats{1, 2, 3, 0x01020304, -1};
+  const std::vector<std::uint8_t> bytes{1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 3, 2, 1, 255, 255, 255, 255};
+  EXPECT_EQ(stats.ToBytes(), bytes);
+
+  BattleStats read;
+  BattleStats::TryParse(bytes, read);
+  EXPECT_EQ(read, stats);
+  EXPECT_THROW(BattleStats::TryParse(std::span(bytes).first(19), read), std::out_of_range);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "game/save/save_game_json_serializer.h"
+#include "game/save/save_game_service_provider.h"
+#include "messaging/signals/app.h"
+#include "platform/device/files.h"
+#include "platform/scene/scene_object.h"
+#include "support/frames.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using Orvia::SaveGameData;
+using Provider = Orvia::Services::SaveGameServiceProvider;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string SaveText(int gold, int battleIndex = 0, int tasks = 0) {
+  const auto data = SaveGameData::Create();
+  data.player->gold = gold;
+  data.player->battleIndex = battleIndex;
+  for (int i = 0; i < tasks; ++i) data.task->completedTasks.emplace_back(std::to_string(i), -1);
+  return Provider::ToJson(data);
+}
+
+void Put(const Files::Path& file, std::string_view text) { ASSERT_TRUE(Files::Write(file, text)); }
+int GoldIn(const Files::Path& file) { return Vantu::SaveGameJsonSerializer::FromFile(file).player->gold; }
+
+void FailEvery(Files::Operation failing, const Files::Path& file) {
+  Files::SetFaultRule([=](Files::Operation operation, const Files::Path& path) {
+    return operation == failing && path == file;
+  });
+}
+
+// A game whose whole state is its gold.
+struct SaveService : testing::Test, Tracked {
+  void Start() {
+    service = SceneObject::Create("Save")->Add<Provider>();
+    service->Register([this](SaveGameData& data, bool) { data.player = std::make_shared<Orvia::PlayerSaveData>(Orvia::PlayerSaveData{.gold = gold}); },
+                      [this](const SaveGameData& data) { gold = data.player->gold; });
+    Hub::Subscribe(this, &SaveService::OnUpload);
+    service->Initialise();
+  }
+
+  void OnUpload(const Signals::UploadSaveGame& upload) { uploads.push_back(upload.reason); }
+
+  Ref<Provider> service;
+  int gold = 1;
+  std::vector<std::string> uploads;
+  LogCapture log;
+};
+
+TEST_F(SaveService, EachSaveMakesTheLastTheBackup) {
+  Start();
+  EXPECT_TRUE(service->IsNewUser());
+  EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 1);
+
+  for (gold = 2; gold <= 3; ++gold) service->Save(gold == 3, "earned");
+  EXPECT_FALSE(service->IsNewUser());
+  EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 3);
+  EXPECT_EQ(GoldIn(Provider::SaveGamePathBackup()), 2);
+  EXPECT_FALSE(Files::Exists(Provider::SaveGamePathTemp()));
+  EXPECT_THAT(uploads, ElementsAre("earned"));
+}
+
+TEST_F(SaveService, ABrokenSaveGivesWayToTheBackup) {
+  Put(Provider::SaveGamePathBackup(), SaveText(70));
+  Start();
+
+  const std::string whole = SaveText(80);
+  std::string wronglyTyped = whole;
+  wronglyTyped.replace(whole.find(":80"), 3, ":[]");
+  for (const std::string& broken : {whole.substr(0, whole.size() / 2), std::string(), std::string("\xFF\0junk", 6),
+                                    wronglyTyped, std::string(200'000, '[')}) {
+    gold = 0;
+    Put(Provider::SaveGamePath(), broken);
+    EXPECT_TRUE(service->LoadLocal());
+    EXPECT_EQ(gold, 70);
+  }
+  EXPECT_EQ(log.Count("Reporting load failure of file " + Provider::SaveGamePath().string()), 5);
+
+  gold = 71;
+  service->Save(false);
+  EXPECT_EQ(GoldIn(Provider::SaveGamePathBackup()), 70);
+}
+
+TEST_F(SaveService, ASupportFileIsLoadedOnce) {
+  Put(Provider::SaveGamePath(), SaveText(10));
+  Put(Provider::SaveGamePathCustomerSupport(), SaveText(999));
+  Start();
+
+  EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 999);
+  EXPECT_EQ(GoldIn(Provider::SaveGamePathBackup()), 10);
+  EXPECT_FALSE(Files::Exists(Provider::SaveGamePathCustomerSupport()));
+}
+
+TEST_F(SaveService, AFullDiskLeavesTheEarlierSave) {
+  Start();
+  FailEvery(Files::Operation::Write, Provider::SaveGamePathTemp());
+  gold = 2;
+  service->Save(true);
+
+  EXPECT_GT(log.Count("Failed to write to temp file"), 0);
+  EXPECT_GT(log.Count("Problem saving snapshot to disk."), 0);
+  EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 1);
+  EXPECT_THAT(uploads, IsEmpty());
+}
+
+TEST_F(SaveService, AFailedLastRenameIsAFailedSave) {
+  Start();
+  FailEvery(Files::Operation::Move, Provider::SaveGamePath());
+  for (gold = 2; gold <= 3; ++gold) service->Save(true);
+
+  EXPECT_GT(log.Count("Problem saving snapshot to disk."), 0);
+  EXPECT_THAT(uploads, IsEmpty());
+  EXPECT_EQ(service->SaveData()->player->gold, 1);
+  EXPECT_EQ(GoldIn(Provider::SaveGamePathBackup()), 1);
+}
+
+TEST_F(SaveService, TheLastRequestDuringALoadRunsAtTheEndOfTheFrame) {
+  Start();
+  bool isArmed = false;
+  service->Register({}, [&] {
+    if (isArmed) throw std::runtime_error("This must not stop the next subscriber.");
+  });
+  service->Register({}, [&] {
+    if (!isArmed) return;
+    service->Save(true, "first");
+    service->Save(true, "second");
+  });
+
+  isArmed = true;
+  service->LoadLocal();
+  EXPECT_THAT(uploads, IsEmpty());
+  StepFrames(2);
+  EXPECT_THAT(uploads, ElementsAre("second"));
+}
+
+TEST_F(SaveService, TheCloudCopyWinsOnlyWhenFurtherOn) {
+  Put(Provider::SaveGamePath(), SaveText(500, 11, 2));
+  Start();
+
+  const struct {
+    std::string remote;
+    int goldAfter;
+  } merges[] = {
+      {SaveText(900, 10, 9), 500}, {SaveText(900, 11, 1), 500}, {SaveText(501, 11, 2), 501},
+      {SaveText(20, 11, 3), 20},   {SaveText(7, 12, 0), 7},
+  };
+  for (const auto& [remote, goldAfter] : merges) {
+    EXPECT_TRUE(service->LoadRemote(remote));
+    EXPECT_EQ(gold, goldAfter);
+    EXPECT_EQ(GoldIn(Provider::SaveGamePath()), goldAfter);
+  }
+
+  const SaveGameData local = *service->SaveData();
+  EXPECT_TRUE(service->LoadRemote(SaveText(7, 12, 0)));
+  EXPECT_EQ(*service->SaveData(), local);
+  EXPECT_THAT(uploads, testing::Each("resolved conflicts"));
+}
+
+TEST_F(SaveService, AMergeThatWasNotWrittenIsNoSuccess) {
+  Start();
+  EXPECT_FALSE(service->LoadRemote("{"));
+
+  std::optional<bool> mergedWhileBusy;
+  const Services::LoadGameDelegate merge = [&] { mergedWhileBusy = service->LoadRemote(SaveText(0)); };
+  service->Register({}, merge);
+  service->LoadLocal();
+  EXPECT_EQ(mergedWhileBusy, false);
+  service->Unregister({}, merge);
+
+  FailEvery(Files::Operation::Write, Provider::SaveGamePathTemp());
+  EXPECT_FALSE(service->LoadRemote(SaveText(900, 5)));
+  EXPECT_EQ(gold, 1);
+}
+
+}  // namespace
