@@ -64,7 +64,7 @@ struct StartScreen : testing::Test {
     WallClock::Simulate(kBootTime);
     Scenes::Load("AppLaunch");
     StepSeconds(3);
-    Game::Analytics()->AnyEventTracked += [this](const AnalyticsEvent& event) { plays += event.id == "PLAY_GAME"; };
+    Game::Analytics()->AnyEventTracked += [this](const AnalyticsEvent& event) { plays += event.eventName == "PLAY_GAME"; };
     Tap("PlayButton");
   }
 
