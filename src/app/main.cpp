@@ -28,7 +28,8 @@ int Play(const Options& options) {
   OpenFolders(options.dataFolder);
   Random::SeedFromEntropy();
 
-  Engine engine({.output = Output::Window, .size = options.size, .title = "Orvia Sorvane", .icon = "app_icon"});
+  Engine engine(
+      {.output = Output::Window, .size = options.size, .title = "Orvia Sorvane", .icon = "app_icon"});
   Scenes::Load(kFirstScene);
   return engine.Run();
 }

@@ -85,11 +85,13 @@ TEST(Balance, RecordsKeepTheirDefaultsAndCreaturesTheirLastAttack) {
 
 TEST(Catalogue, KeepsTheFirstOfTwoWithOneCode) {
   LogCapture log;
-  const CreatureCollectionAsset creatures({{.code = CreatureCodes::Dodo, .name = "Dodo"},
-                                           {.code = CreatureCodes::Dodo, .name = "Impostor"}});
+  const CreatureCollectionAsset creatures(
+      {{.code = CreatureCodes::Dodo, .name = "Dodo"}, {.code = CreatureCodes::Dodo, .name = "Impostor"}});
   EXPECT_EQ(creatures.FindByCode(CreatureCodes::Dodo), creatures.FindByName("DODO"));
   EXPECT_FALSE(creatures.Contains("impostor"));
-  EXPECT_EQ(log.Count("Duplicate creature definition in `Impostor`. Creature code `Dodo` already added for `Dodo`"), 1);
+  EXPECT_EQ(
+      log.Count("Duplicate creature definition in `Impostor`. Creature code `Dodo` already added for `Dodo`"),
+      1);
 }
 
 TEST(Catalogue, EveryCreatureHasItsNumbersPicturesAndWords) {

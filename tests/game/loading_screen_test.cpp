@@ -25,7 +25,8 @@ struct LoadingScreen : testing::Test {
 
   std::vector<std::string> HintsShown() const {
     std::vector<std::string> names;
-    for (const Node group : {screen->hintsGroupEnterBattle, screen->hintsGroupExitBattle, screen->hintsGroupSpecial}) {
+    for (const Node group :
+         {screen->hintsGroupEnterBattle, screen->hintsGroupExitBattle, screen->hintsGroupSpecial}) {
       for (const Node hint : group->Children()) {
         if (hint->IsActive()) names.push_back(hint->Name());
       }
@@ -97,7 +98,8 @@ TEST_F(LoadingScreen, ACreatureNeverBeatenIsAlwaysIntroduced) {
 }
 
 TEST_F(LoadingScreen, EveryHintHasItsWordsAndEveryForcedHintExists) {
-  for (const Node group : {screen->hintsGroupEnterBattle, screen->hintsGroupExitBattle, screen->hintsGroupSpecial}) {
+  for (const Node group :
+       {screen->hintsGroupEnterBattle, screen->hintsGroupExitBattle, screen->hintsGroupSpecial}) {
     for (const Node hint : group->Children()) hint->SetActive(true);
   }
   for (int index = 0; index < Game::QuestSystem().QuestCount(); ++index) {

@@ -25,7 +25,8 @@ Orvia::PlayerSaveData OnDisk() { return *SaveGameJsonSerializer::FromFile(Saves:
 Player::Names Team() { return Game::Player().GenerateSaveData(false).team; }
 
 Player& BootFrom(std::string_view extraMembers) {
-  const std::string save = fmt::format(R"({{"activeObjectives":[],"completedObjectives":[],{}}})", extraMembers);
+  const std::string save =
+      fmt::format(R"({{"activeObjectives":[],"completedObjectives":[],{}}})", extraMembers);
   EXPECT_TRUE(Files::Write(Saves::SaveGamePath(), save));
   BootGame();
   return Game::Player();
@@ -152,7 +153,8 @@ TEST(Player, OnlyRunningTimersWithATextAreAnnounced) {
 
   std::vector<std::pair<std::string, UtcTime>> scheduled;
   const auto note = [&](const Notification& notification) {
-    if (notification.category == Channels::kEnergy) scheduled.emplace_back(notification.body, notification.fireTime);
+    if (notification.category == Channels::kEnergy)
+      scheduled.emplace_back(notification.body, notification.fireTime);
     return false;
   };
   Framework::Service::Get<INotificationHandler>()->CancelAll(note, false);
@@ -186,7 +188,8 @@ TEST(PlayerSave, ALoadUndoesWhatWasNotSaved) {
 }
 
 TEST(PlayerSave, AnOldSaveIsMadeWhole) {
-  Player& player = BootFrom(R"("battleIndex":3, "playerLevel":1, "gold":9, "linkedAccount":{"fbUserToken":"secret"},
+  Player& player =
+      BootFrom(R"("battleIndex":3, "playerLevel":1, "gold":9, "linkedAccount":{"fbUserToken":"secret"},
                                "cards":[{"name":"orvia","currentLevel":1},{"name":"retired","currentLevel":4}],
                                "team":["orvia","","retired",""])");
   EXPECT_THAT(Team(), ElementsAre("orvia", "beetle", "retired", "bat"));

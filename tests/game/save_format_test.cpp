@@ -29,7 +29,8 @@ constexpr std::string_view kFullSave =
     R"("taskCompleteArray":[{"TASK_A":-1},{"TASK_B":2}],"activeTaskArray":["TASK_C"],)"
     R"("quest":{"seed":42,"battleLog":{"version":1,"data":"AQID"}}})";
 
-constexpr std::string_view kLeastSave = R"({"activeObjectives":[],"completedObjectives":[],"cards":[],"team":[]})";
+constexpr std::string_view kLeastSave =
+    R"({"activeObjectives":[],"completedObjectives":[],"cards":[],"team":[]})";
 
 std::string With(const std::string& key, std::string_view value) {
   Json save = *Json::Parse(kFullSave);
@@ -68,10 +69,12 @@ TEST(SaveFormat, RefusesWhatCannotBeTrusted) {
 }
 
 TEST(SaveFormat, ForgivesWhatOlderSavesHold) {
-  EXPECT_EQ(FromJson(With("firstClientVersion", R"("2.0.1-rc.1")")).player->firstClientVersion.ToString(), "2.0.1");
+  EXPECT_EQ(FromJson(With("firstClientVersion", R"("2.0.1-rc.1")")).player->firstClientVersion.ToString(),
+            "2.0.1");
   EXPECT_EQ(FromJson(With("gold", "-2.9")).player->gold, -2);
   EXPECT_EQ(FromJson(With("timers", R"({"a":5,"b":"x","c":"7"})")).player->timers.size(), 1u);
-  EXPECT_EQ(FromJson(With("cards", R"([{"name":"bat"},{"name":"bat"},{"name":"bat","xp":1}])")).player->cards.size(),
+  EXPECT_EQ(FromJson(With("cards", R"([{"name":"bat"},{"name":"bat"},{"name":"bat","xp":1}])"))
+                .player->cards.size(),
             2u);
 }
 

@@ -36,8 +36,11 @@ void FailEvery(Files::Operation failing, const Files::Path& file) {
 struct SaveService : testing::Test, Tracked {
   void Start() {
     service = SceneObject::Create("Save")->Add<Provider>();
-    service->Register([this](SaveGameData& data, bool) { data.player = std::make_shared<Orvia::PlayerSaveData>(Orvia::PlayerSaveData{.gold = gold}); },
-                      [this](const SaveGameData& data) { gold = data.player->gold; });
+    service->Register(
+        [this](SaveGameData& data, bool) {
+          data.player = std::make_shared<Orvia::PlayerSaveData>(Orvia::PlayerSaveData{.gold = gold});
+        },
+        [this](const SaveGameData& data) { gold = data.player->gold; });
     Hub::Subscribe(this, &SaveService::OnUpload);
     service->Initialise();
   }
@@ -70,8 +73,8 @@ TEST_F(SaveService, ABrokenSaveGivesWayToTheBackup) {
   const std::string whole = SaveText(80);
   std::string wronglyTyped = whole;
   wronglyTyped.replace(whole.find(":80"), 3, ":[]");
-  for (const std::string& broken : {whole.substr(0, whole.size() / 2), std::string(), std::string("\xFF\0junk", 6),
-                                    wronglyTyped, std::string(200'000, '[')}) {
+  for (const std::string& broken : {whole.substr(0, whole.size() / 2), std::string(),
+                                    std::string("\xFF\0junk", 6), wronglyTyped, std::string(200'000, '[')}) {
     gold = 0;
     Put(Provider::SaveGamePath(), broken);
     EXPECT_TRUE(service->LoadLocal());

@@ -11,7 +11,8 @@ using Framework::Async::PromiseStates;
 
 struct SceneServiceTest : testing::Test {
   SceneServiceTest() {
-    for (const char* name : {"Page", "Elsewhere"}) Scenes::Register(name, [](Node root) { root->AddChild("Tree"); });
+    for (const char* name : {"Page", "Elsewhere"})
+      Scenes::Register(name, [](Node root) { root->AddChild("Tree"); });
     service->Object()->KeepAcrossScenes();
   }
 
@@ -19,7 +20,8 @@ struct SceneServiceTest : testing::Test {
     ASSERT_TRUE(StepUntil([] { return !Scenes::IsBusy(); }));
   }
 
-  const Ref<Orvia::Services::SceneService> service = SceneObject::Create("Scenes")->Add<Orvia::Services::SceneService>();
+  const Ref<Orvia::Services::SceneService> service =
+      SceneObject::Create("Scenes")->Add<Orvia::Services::SceneService>();
   const SceneRef page{"Page"};
 };
 

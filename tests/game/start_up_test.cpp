@@ -34,14 +34,17 @@ TEST(StartUp, AFirstRunMakesASaveAndEndsCleanly) {
   const std::string save = *Files::Read(Saves::SaveGamePath());
   EXPECT_THAT(save, testing::StartsWith(R"({"firstClientVersion":)"));
   EXPECT_THAT(save, HasSubstr(fmt::format(R"("gold":{},)", Game::Config().Data().player.startGold)));
-  EXPECT_THAT(save, HasSubstr(R"([{"name":"orvia","currentLevel":1,"xp":1,"shards":0}],"team":["orvia","","",""])"));
+  EXPECT_THAT(
+      save, HasSubstr(R"([{"name":"orvia","currentLevel":1,"xp":1,"shards":0}],"team":["orvia","","",""])"));
 
   Frame::ShutDown();
   auto line = log.lines.begin();
-  for (const char* text : {"#Lifecycle# App Lifecycle Beginning", "#Save# New user", "#Bootstrap# ui canvas",
-                           "#Bootstrap# init game", "#Save# Creating new save file.",
-                           "#Lifecycle# App Lifecycle Initialised", "App Lifecycle Ending", "App Lifecycle Ended"}) {
-    line = std::find_if(line, log.lines.end(), [&](const std::string& logged) { return logged.ends_with(text); });
+  for (const char* text :
+       {"#Lifecycle# App Lifecycle Beginning", "#Save# New user", "#Bootstrap# ui canvas",
+        "#Bootstrap# init game", "#Save# Creating new save file.", "#Lifecycle# App Lifecycle Initialised",
+        "App Lifecycle Ending", "App Lifecycle Ended"}) {
+    line = std::find_if(line, log.lines.end(),
+                        [&](const std::string& logged) { return logged.ends_with(text); });
     ASSERT_NE(line, log.lines.end()) << text;
   }
 }
@@ -64,7 +67,8 @@ struct StartScreen : testing::Test {
     WallClock::Simulate(kBootTime);
     Scenes::Load("AppLaunch");
     StepSeconds(3);
-    Game::Analytics()->AnyEventTracked += [this](const AnalyticsEvent& event) { plays += event.eventName == "PLAY_GAME"; };
+    Game::Analytics()->AnyEventTracked +=
+        [this](const AnalyticsEvent& event) { plays += event.eventName == "PLAY_GAME"; };
     Tap("PlayButton");
   }
 

@@ -4,11 +4,11 @@
 
 #include "platform/baked/pixels.h"
 #include "platform/device/files.h"
-#include "platform/render/sprite.h"
-#include "platform/render/texture.h"
 #include "platform/input/input_feed.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/scene/frame.h"
 
 #if __has_feature(address_sanitizer)
