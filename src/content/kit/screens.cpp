@@ -8,6 +8,7 @@
 #include "platform/render/shaders.h"
 #include "platform/scene/resources.h"
 #include "platform/tween/tweens.h"
+#include "platform/widgets/widgets.h"
 #include "ui/animation/curved_text.h"
 #include "ui/animation/ui_sheen.h"
 #include "ui/animation/ui_wobble.h"

@@ -12,6 +12,7 @@
 #include "platform/scene/template.h"
 
 class Camera;
+class Canvas;
 class CurvedText;
 class ModalDialog;
 class SlidingHUD;

@@ -10,7 +10,7 @@ void NativeDialogPromptService::OnEnable() {
   _modalDialog->_setOpenWhenEnabled = false;
   _modalDialog->SetOpen(false);
   Hub::Subscribe(this, &NativeDialogPromptService::OnPrompt);
-  Listen(_modalDialog, &ModalDialog::Dismissed, &NativeDialogPromptService::Cancel);
+  Listen(_modalDialog, &ModalDialog::Dismissed, [this] { Cancel(); });
 }
 
 void NativeDialogPromptService::OnDisable() {
