@@ -375,6 +375,8 @@ class GameBoard final : public Component {
  private:
   using LuckRule = GameConfigData::Luck::Rule;
 
+  static constexpr float kChoiceRowHeight = 400;
+
   // life_cycle.cpp
   void OnWake() override;
   void OnEnable() override;
@@ -418,6 +420,7 @@ class GameBoard final : public Component {
   // dealing.cpp
   void DrawStartingLuck();
   void OnConfigChanged();
+  std::vector<int> ShuffledRanking();
   int PickFromPack();
   PlayingCard CreateCard(int index);
   PlayingCard MoveFromPackToHand(bool best);

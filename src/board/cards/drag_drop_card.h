@@ -6,6 +6,7 @@
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/template.h"
+#include "platform/skeleton/skeleton.h"
 
 class Camera;
 class Image;
@@ -176,12 +177,13 @@ class DragDropCard final : public Component {
   void OnDestroy() override;
 
   Node AddEffect(const Template& effect) const;
-  void HideTrail();
+  void Orient(float turn, float tilt);
   void BeginHatFlight(Vec2 destination);
 
   // drag_drop_card_animation.cpp
   float TurnOver();
   void ShowAttackBack();
+  void ShowDamage(int damage);
   void CountUp();
   float Move(float shown);
   void MoveInLayout(float shown);
@@ -196,6 +198,7 @@ class DragDropCard final : public Component {
   // drag_drop_card_flight.cpp
   float FlyToEnemy();
   void PlaceOverWorld(Vec3 point);
+  void ShowHit(int damage);
   Vec2 BoneOffset() const;
   void HitEnemy();
 
@@ -211,7 +214,8 @@ class DragDropCard final : public Component {
   Ref<AnimatedFX> explodeFX;
 
   // Not colours, but four numbers for the face's shader: brightness, highlight, shimmer and strength.
-  // The second follows the first smoothly.
+  static constexpr Color kPlainLook{1, 0.5f, 0, 0};
+  // What is aimed at, and what is shown on the way there.
   Color vertexColorHack{0, 0.5f, 0, 0};
   Color blendVertexColorHack{0, 0.5f, 0, 0};
 
@@ -230,8 +234,7 @@ class DragDropCard final : public Component {
   int originalAttackDamage = 0;
   int targetAttackDamage = 0;
   float bounceFactor = 0;
-  // By name, which stays safe when the enemy goes. Empty: the enemy's own position.
-  std::string enemyStuckBone;
+  Bone enemyStuckBone;
   Vec3 enemyStuckWorldPositionStart;
 };
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "core/observables/properties.h"
-#include "platform/scene/component.h"
+#include "ui/listening_component.h"
 
 class Label;
 class UIConfirmDialog;
 
-class UIPanel_GameOverContinue final : public Component {
+class UIPanel_GameOverContinue final : public ListeningComponent {
  public:
   Framework::IntProperty GoldCost, HealthReward, RedealReward;
 
@@ -15,11 +15,9 @@ class UIPanel_GameOverContinue final : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
-  void ShowOffer();
 };
 
-class UIAbandonBattleConfirmDialog final : public Component {
+class UIAbandonBattleConfirmDialog final : public ListeningComponent {
  public:
   // The gold that giving up forfeits.
   Framework::IntProperty count;
@@ -31,6 +29,4 @@ class UIAbandonBattleConfirmDialog final : public Component {
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
-  void ShowCount();
 };

@@ -5,14 +5,14 @@
 
 #include "core/observables/properties.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/scene/component.h"
+#include "ui/listening_component.h"
 
 class Button;
 class UINoticeIndicator;
 class UIRedealButton;
 class UIRedealCardAnimator;
 
-class UIDealCard final : public Component {
+class UIDealCard final : public ListeningComponent {
  public:
   Ref<UINoticeIndicator> NoticeIndicator() const { return _noticeIndicator; }
   Ref<UIRedealButton> RedealButton() const { return _redealButton; }
@@ -28,9 +28,6 @@ class UIDealCard final : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
-  void OnClicked() { Pressed(this); }
-  void PassOnEnable();
 };
 
 class UIDealCardController final : public Component {

@@ -4,8 +4,8 @@
 #include "core/observables/properties.h"
 #include "platform/math/curve.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/component.h"
 #include "platform/tween/tween.h"
+#include "ui/listening_component.h"
 
 class Image;
 
@@ -13,7 +13,7 @@ namespace Vantu {
 class AnimatedFX;
 }
 
-class UIPlayableCharacterCard final : public Component {
+class UIPlayableCharacterCard final : public ListeningComponent {
  public:
   // One bright pulse, which settles back to the glow of the charge.
   void PlayChargeOverlayFx();
@@ -37,14 +37,10 @@ class UIPlayableCharacterCard final : public Component {
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
   Tween TweenIntensity(float UIPlayableCharacterCard::* intensity, float to, float seconds);
   float RestingIntensity() const { return IsCharged ? _maxChargeIntensity : 0; }
   void SettlePulse();
-  void ShowCharged();
-  void ShowEnabled();
-  void ShowIntensity();
 
   Framework::FloatProperty _chargeIntensity;
   Tween _chargeTween, _pulseTween, _settleTween;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/observables/properties.h"
-#include "platform/scene/component.h"
+#include "ui/listening_component.h"
 
 class Button;
 class Image;
 class Label;
 
-class UIPowerDialog : public Component {
+class UIPowerDialog : public ListeningComponent {
  public:
   struct Config {
     bool isCharged = false;
@@ -34,9 +34,6 @@ class UIPowerDialog : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
-  void ShowNotch();
-  void Confirm() { _confirmAction(); }
 
   Action _confirmAction;
 };

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/observables/properties.h"
-#include "platform/scene/component.h"
 #include "platform/tween/tween.h"
+#include "ui/listening_component.h"
 
 class Button;
 class Image;
@@ -14,7 +14,7 @@ namespace Vantu {
 class AnimatedFX;
 }
 
-class UIRedealButton final : public Component {
+class UIRedealButton final : public ListeningComponent {
  public:
   void Press() { Pressed(); }
   void Show();
@@ -37,11 +37,6 @@ class UIRedealButton final : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
-  void ShowCount();
-  void ShowEnabled();
-  void ShowVisible();
-  void ShowText();
 
   Tween _blockFade;
 };

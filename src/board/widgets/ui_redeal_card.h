@@ -2,12 +2,12 @@
 #pragma once
 
 #include "core/observables/properties.h"
-#include "platform/scene/component.h"
+#include "ui/listening_component.h"
 
 class CanvasGroup;
 class Image;
 
-class UIRedealCard final : public Component {
+class UIRedealCard final : public ListeningComponent {
  public:
   Ref<Image> Icon() const { return _icon; }
   void UpdateLayout();
@@ -26,8 +26,4 @@ class UIRedealCard final : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
-  void ShowOpacity();
-  void ShowGlow();
-  void ShowGlyphScale();
 };

@@ -51,6 +51,7 @@ class UILoadingScreen : public Component {
   // To try a battle again.
   void reloadScene(std::string newScene);
   bool IsTransitioning() const { return _isTransitioning; }
+  bool timerHasFinished = false;
   void setTimerHasFinished() { timerHasFinished = true; }
 
   void setAlpha(float alpha);
@@ -85,7 +86,6 @@ class UILoadingScreen : public Component {
   Ref<CanvasGroup> theCanvasGroup;
   std::map<std::string, Node> cachedHintsByName;
   std::string sceneToLoad;
-  bool timerHasFinished = false;
   bool _isTransitioning = false;
 };
 

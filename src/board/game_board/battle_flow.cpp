@@ -1,0 +1,135 @@
+// The choice of a team, the opening of a battle, its loss and its end.
+
+#include <fmt/format.h>
+
+#include "battle/sequence/quest_system.h"
+#include "board/game_board.h"
+#include "board/widgets/ui_deal_card.h"
+#include "core/util/interpolate.h"
+#include "game/config/game_config.h"
+#include "game/game.h"
+#include "game/localisation/script_localization.h"
+#include "game/player/player.h"
+#include "game/save/save_game_service.h"
+#include "map/walk/free_roam_controller.h"
+#include "messaging/signals/battle.h"
+#include "platform/routines/waits.h"
+#include "platform/widgets/graphics/label.h"
+#include "screens/battle/game_canvas.h"
+#include "screens/battle/ui_panel_game_over.h"
+#include "screens/spinner/ui_team_spinner_animator.h"
+#include "screens/spinner/ui_team_spinner_controller.h"
+#include "team/card.h"
+#include "team/team_slots.h"
+#include "ui/buttons/ui_label_button.h"
+#include "ui/panels/ui_controller.h"
+
+namespace Vantu {
+
+Routine GameBoard::ShowCharacterSelectSpinner() {
+  Hub::Publish(Signals::TeamSelecting{});
+  const auto walk = Game::getFreeRoamController();
+  walk->stopSteppingForwards();
+  walk->enableScreenBlur(true);
+
+  const auto spinner = Game::GameCanvas->TeamSpinner();
+  spinner->PlayButton()->text = fmt::format("{}  <sprite name=energy>{}", ScriptLocalization::Get("Play"),
+                                            Game::Config().Data().costs.battleEnergy);
+  spinner->Populate(Player().UnlockedCards(), *Player().teamSlots);
+  spinner->Animator()->Show();
+  spinner->showLivesUI();
+
+  co_await Seconds(0.8f);
+  spinner->Animator()->ShowPlayDialog();
+  co_await WaitForUIClosed(spinner->waitForUIClosed);
+  walk->enableScreenBlur(false);
+}
+
+// A player who owns no creature of some suit brings a lineup with a gap, and that suit's slot stays free.
+void GameBoard::OnTeamSelected(const Signals::TeamSelected& message) {
+  TeamSlots& slots = *Player().teamSlots;
+  bool changed = false;
+  for (const Suits suit : Card::suits) {
+    const auto chosen =
+        std::ranges::find_if(message.lineup, [suit](Ref<Card> card) { return card && card->Suit() == suit; });
+    const bool isGap = chosen == message.lineup.end();
+    changed |= isGap ? slots[suit].IsOccupied() : slots[suit].Member().character != (*chosen)->name;
+    slots.SetCharacter(suit, isGap ? std::string(Game::blankCreatureName) : (*chosen)->name);
+  }
+
+  Player().addCharacterCards();
+  if (changed) Hub::Publish(Signals::PlayerBattleTeamChanged{&Player(), Player().CharacterCards()});
+}
+
+void GameBoard::CommenceBattle() {
+  ClearConsumedSpecials();
+  SaveCreatureSelection();
+  Hub::Publish(Signals::PlayerBattleBegin{&Player(), Player().CharacterCards()});
+}
+
+void GameBoard::SaveCreatureSelection() {
+  for (const auto creature : Player().CharacterCards())
+    Player().stats.creatureUsages.Increment(creature->name);
+  SaveGameService()->Save(false, "team select");
+}
+
+void GameBoard::OnPlayerBeginTurn() {
+  _dealCard->enable = true;
+  ++Player().stats.currentBattle.turns;
+}
+
+void GameBoard::PlayerDeath() {
+  phase = BattlePhases::Lost;
+  Hub::Publish(Signals::PlayerDied{&Player()});
+}
+
+void GameBoard::BattleLost() {
+  phase = BattlePhases::Lost;
+  Hub::Publish(
+      Signals::PlayerBattleLost{&Player(), Player().BattleIndex(), Game::QuestSystem().CurrentQuest()});
+}
+
+// Ends only if the player pays to continue.
+Routine GameBoard::PlayerDeathRoutine() {
+  const GameConfigData& balance = Game::Config().Data();
+  const int continues = Player().stats.currentBattleAttempt.continues;
+  Game::getUIPanel_GameOver(true)->show(
+      balance.costs.continueGold + continues * balance.costs.continueGoldIncrement,
+      balance.rewards.continues.health, balance.rewards.continues.redeals);
+  co_await While([this] { return Player().cardsRemaining < 1 || Player().health < 1; });
+}
+
+void GameBoard::showGameOverScreen() { Game::getUIController()->showUIPanel("GameOver"); }
+
+void GameBoard::OnBattleEnded(const Signals::PlayerBattleEnd& message) {
+  phase = message.won ? BattlePhases::Victory : BattlePhases::Lost;
+  if (message.won) CommitSpecials();
+}
+
+void GameBoard::performBossBattleIntro() { StartRoutine(bossBattleIntro()); }
+
+// The two words rush in from opposite sides, drift past each other and rush away.
+Routine GameBoard::bossBattleIntro() {
+  const auto place = [this](float x, float alpha) {
+    const Vec2 middle{0, Game::gameBoardHeightPixels() / 2};
+    const Vec2 offset{x, 24};
+    bossText->Object()->SetAnchoredPosition(middle + offset);
+    battleText->Object()->SetAnchoredPosition(middle - offset);
+    bossText->color = battleText->color = Color::White().WithAlpha(alpha);
+  };
+  const auto show = [this](bool shown) {
+    bossText->Object()->SetActive(shown);
+    battleText->Object()->SetActive(shown);
+  };
+  using Interpolate::easeInCubic, Interpolate::easeOutCubic, Interpolate::linear;
+
+  show(true);
+  co_await Over(0.5f,
+                [&](float t) { place(easeOutCubic(30, 0, t) + linear(20, 10, t), easeOutCubic(0, 1, t)); });
+  co_await Over(1.f, [&](float t) { place(linear(10, -10, t), 1); });
+  co_await Over(0.5f,
+                [&](float t) { place(easeInCubic(0, -30, t) + linear(-10, -20, t), easeInCubic(1, 0, t)); });
+  show(false);
+}
+
+}  // namespace Vantu
