@@ -56,7 +56,7 @@ void AddActor(Node stage, const char* figure, Vec2 feet, float size) {
 
 // From the top of any screen down to the boards. The side is 0 for the left, and 1 for the right.
 void AddDrape(Node canvas, float side) {
-  constexpr float kMiddle = 40, kHalfWidth = 65, kBoards = 156;
+  constexpr float kMiddle = 38, kHalfWidth = 65, kBoards = 156;
   const float inwards = 1 - 2 * side;
   const Node drape = Kit::Backing(canvas, "Drape", "launch_drape")->Object();
   drape->SetAnchors({side, 0}, {side, 1});
@@ -76,15 +76,15 @@ void AddTheatre(Node canvas) {
   // A tall screen sees more sky than the picture has.
   Kit::Group(canvas, "HighSky", {Anchor::Bottom, {0, 1159}, {720, 400}})->Add<Image>(Color::Hex(0x251A45));
   const Node stage = Kit::Picture(canvas, "Stage", "launch_stage", {Anchor::Bottom, {0, 480}})->Object();
-  Hang(canvas, "launch_moon", {172, 14}, 5.2f);
-  Hang(canvas, "launch_star", {-172, 30}, 3.7f);
-  Hang(canvas, "launch_star", {20, 68}, 4.3f);
+  Hang(canvas, "launch_moon", {132, 20}, 5.2f);
+  Hang(canvas, "launch_star", {-166, 30}, 3.7f);
+  Hang(canvas, "launch_star", {-4, 66}, 4.3f);
 
   AddLoosePage(stage, {-112, 62}, 64, 5.1f);
   AddLoosePage(stage, {96, 78}, 52, 4.2f);
   AddLoosePage(stage, {8, -132}, 72, 6.3f);
-  AddActor(stage, "orvia", {-112, -246}, 0.54f);
-  AddActor(stage, "whiterabbit", {118, -246}, 0.48f);
+  AddActor(stage, "orvia", {-108, -248}, 0.48f);
+  AddActor(stage, "whiterabbit", {112, -248}, 0.43f);
 
   AddProscenium(canvas);
   Kit::Picture(canvas, "Title", "launch_title", {{0.5f, 0.755f}, {}, {434, 248}})

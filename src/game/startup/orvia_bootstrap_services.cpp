@@ -33,6 +33,7 @@
 #include "game/save/save_game_service_provider.h"
 #include "game/scenes/scene_service.h"
 #include "game/startup/orvia_bootstrap.h"
+#include "game/startup/orvia_onboarding.h"
 #include "online/account/authentication_service.h"
 #include "online/account/playfab_service_provider.h"
 #include "online/cloud_save/save_game_remote_sync_service.h"
@@ -167,7 +168,10 @@ void OrviaBootstrap::RegisterPlayerServices() {
   Register<Notification::OrviaNotificationService>(
       Copy<Notification::OrviaNotificationService>(notificationServiceTemplate));
   Register<PrivacyPolicyService>(New<PrivacyPolicyService>());
-  Register<IOnboardingService>(New<OnboardingServiceProvider>());
+
+  const auto onboarding = New<OnboardingServiceProvider>();
+  onboarding->Object()->Add<Orvia::Onboarding::OrviaOnboarding>();
+  Register<IOnboardingService>(onboarding);
 }
 
 void OrviaBootstrap::RegisterAccount() {
