@@ -1,5 +1,7 @@
 // The battle locations. They differ only in their wood; components wake in the order of this list.
 
+#include "content/battle/battle_notices.h"
+#include "content/battle/encounters.h"
 #include "content/scenes/battle_stage.h"
 #include "content/startup/scene_basics.h"
 #include "platform/scene/resources.h"
@@ -9,7 +11,9 @@ namespace {
 
 void BuildBattleScene(Node root, const char* location) {
   AddSceneBasics(root, GameStages::Battle);
-  [[maybe_unused]] BattleStage stage = BuildBattleStage(root, location);
+  BattleStage stage = BuildBattleStage(root, location);
+  BuildEncounters(stage);
+  BuildBattleNotices(stage);
 }
 
 const ContentRegistration kBattleScenes([] {
