@@ -4,12 +4,15 @@
 #include "content/kit/kit.h"
 
 class SurveyRewardClaimDialogController;
+class UILinkAccountDialog;
 class UISocialMediaBannerController;
 
 namespace OnlineViews {
 
-// The start screen's controller, with its buttons at the foot of `canvas` and its dialog above that.
-void AddStartScreen(Node canvas);
+// Closed at first. While the account is linked, its buttons offer to unlink it.
+Ref<UILinkAccountDialog> AddLinkAccountDialog(Node canvas);
+// The emblem of the network that the player logged in with.
+void AddLoginMethodIcon(Node parent, const Spot& spot);
 
 // For the loading screen.
 Ref<UISocialMediaBannerController> AddSocialBanner(Node parent, const Spot& spot);

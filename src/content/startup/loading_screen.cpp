@@ -2,6 +2,7 @@
 
 #include "analytics/ads/hint_ads.h"
 #include "content/kit/kit.h"
+#include "content/online/online_views.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "platform/device/content_folder.h"
 #include "platform/math/scalars.h"
@@ -129,6 +130,8 @@ void AddLoadingScreen(Node root) {
   screen->hintsGroupExitBattle = AddHints(cards, "ExitBattle", hints["exitBattle"]);
   screen->hintsGroupSpecial = AddHints(cards, "Special", hints["special"]);
   AddAdvertHint(screen->hintsGroupSpecial);
+
+  screen->socialMediaButton = OnlineViews::AddSocialBanner(cards, {Anchor::Bottom, {0, 70}});
 
   const HintCard enemy = AddHintCard(cards, "EnemyHint", "ribbon_dusk");
   screen->enemyHint = enemy.object;

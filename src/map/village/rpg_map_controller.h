@@ -17,6 +17,10 @@ class RPGMapController : public Component {
   Ref<MapHud> _mapHud;
   // Holds "PlayerHUD", and the views of other screens.
   Node MapCanvasWrapper;
+
+  // Switches the player's panning and zooming, and the blur over the map.
+  void setMovementEnabled(bool enable, bool blur);
+  void showHUD();
 };
 
 }  // namespace Vantu

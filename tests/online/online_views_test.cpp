@@ -1,0 +1,106 @@
+#include "content/online/online_views.h"
+
+#include "content/kit/screens.h"
+#include "messaging/signals/online.h"
+#include "online/social/social_media_buttons.h"
+#include "online/surveys/survey_button.h"
+#include "online/surveys/survey_reward_claim_dialog_controller.h"
+#include "online_game.h"
+#include "platform/device/network.h"
+#include "platform/services/browser.h"
+#include "support/offscreen.h"
+#include "ui/dialogs/confirm_dialog_ui.h"
+#include "ui/dialogs/modal_dialog.h"
+
+namespace {
+
+using Orvia::UI::Elements::ConfirmDialogUI;
+using testing::ElementsAre;
+
+class OnlineViewsTest : public OnlineGame {
+ protected:
+  void Show(Builder build) {
+    StartServices();
+    LogIn();
+    scene = Template("Map", [&](Node root) {
+              build(Kit::ScreenCanvas(root, "Canvas", nullptr, 0));
+            }).Instantiate();
+    StepSeconds(1);
+  }
+
+  void Press(Ref<Button> button) {
+    button->Click();
+    StepSeconds(1);
+  }
+
+  Offscreen screen;
+  Node scene;
+};
+
+TEST_F(OnlineViewsTest, TheSurveyButtonShowsOnlineAndLeadsThroughItsPromptToTheSite) {
+  Player().ForceBattleIndex(50);
+  Network::SetReachability(Reachability::None);
+  Show([](Node canvas) {
+    OnlineViews::AddSurveyButton(canvas, {Anchor::TopLeft, {60, -60}});
+    OnlineViews::AddSurveyPrompt(canvas);
+  });
+  const auto button = scene->GetInChildren<UISurveyButton>();
+  EXPECT_FALSE(button->isVisible);
+
+  Network::SetReachability(Reachability::Local);
+  LogIn();
+  ASSERT_TRUE(button->isVisible);
+  Press(button->_button);
+  screen.Save("survey_prompt");
+  EXPECT_THAT(trackedEvents, ElementsAre("SURVEY_SHOW"));
+
+  Press(scene->GetInChildren<ConfirmDialogUI>()->_confirmButton);
+  screen.Save("survey_site");
+  EXPECT_TRUE(Browser::Get().IsCoveringTheGame());
+  EXPECT_FALSE(button->isVisible);
+  EXPECT_EQ(ModalDialog::VisibleCount(), 0);
+}
+
+TEST_F(OnlineViewsTest, ASurveyRewardIsPaidWhenClaimedAndStaysQueuedWhenDismissed) {
+  Ref<SurveyRewardClaimDialogController> dialog;
+  Show([&](Node canvas) { dialog = OnlineViews::AddSurveyClaimDialog(canvas); });
+  const auto queue = Framework::Service::Get<Services::Gifts::IRewardQueueService>();
+  const Services::Rewards::PendingReward reward{{.gold = 1500, .redeals = 2},
+                                                Services::Rewards::RewardsFormats::Survey};
+  queue->QueueReward(reward.contents, reward.format);
+  const int gold = Player().getGold();
+  const int redeals = Player().Redeals();
+
+  const RoutineHandle dismissed = dialog->StartRoutine(dialog->Present(reward));
+  ModalDialog::Top()->Dismiss();
+  StepSeconds(1);
+  EXPECT_FALSE(dismissed.IsRunning());
+  EXPECT_EQ(queue->RewardCount(), 1);
+
+  dialog->StartRoutine(dialog->Present(reward));
+  StepSeconds(1);
+  screen.Save("survey_reward");
+  for (int press = 0; press < 2; ++press) Press(scene->GetInChildren<ConfirmDialogUI>()->_confirmButton);
+  EXPECT_EQ(Player().getGold(), gold + 1500);
+  EXPECT_EQ(Player().Redeals(), redeals + 2);
+  EXPECT_EQ(queue->RewardCount(), 0);
+}
+
+TEST_F(OnlineViewsTest, TheSocialBannerTakesEachNetworkInTurnAndOpensOnlyWhileItShows) {
+  Ref<UISocialMediaBannerController> banner;
+  Show([&](Node canvas) { banner = OnlineViews::AddSocialBanner(canvas, {}); });
+  std::set<SocialMedia::Platforms> shown;
+  for (int turn = 0; turn < 3; ++turn) {
+    banner->NextPlatform();
+    shown.insert(banner->_button->platform);
+  }
+  EXPECT_EQ(shown.size(), 3);
+
+  Press(banner->_button->_iconButton);
+  banner->isVisible = true;
+  screen.Save("social_banner");
+  Press(banner->_button->_iconButton);
+  EXPECT_THAT(trackedEvents, ElementsAre("VISIT_SOCIAL_MEDIA"));
+}
+
+}  // namespace
