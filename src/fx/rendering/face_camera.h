@@ -5,8 +5,11 @@
 
 #include "platform/math/vectors.h"
 #include "platform/scene/component.h"
+#include "platform/scene/layers.h"
 
 namespace Vantu {
+
+inline constexpr LayerMask kGroundLayers = Layers::Mask(8);
 
 // The height of the ground below a point, looked for from `lift` above it.
 std::optional<float> GroundHeightUnder(Vec3 point, float lift = 1.5f);

@@ -32,6 +32,20 @@ std::optional<GeoCoordinate> ParseCoordinate(std::string_view text) {
   return GeoCoordinate{ParseAngle(text.substr(0, split), 2), ParseAngle(text.substr(split), 3)};
 }
 
+struct Place {
+  std::string country, coordinate, zone;
+};
+
+std::optional<Place> FindPlace(std::string_view id) {
+  std::istringstream table(Files::Read(kLocationTable).value_or(""));
+  for (std::string line; std::getline(table, line);) {
+    Place place;
+    std::istringstream(line) >> place.country >> place.coordinate >> place.zone;
+    if (!place.country.starts_with('#') && place.zone == id) return place;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string TimeZones::LocalId() {
@@ -55,11 +69,11 @@ bool TimeZones::Exists(std::string_view id) {
 }
 
 std::optional<GeoCoordinate> TimeZones::LocationOf(std::string_view id) {
-  std::istringstream table(Files::Read(kLocationTable).value_or(""));
-  for (std::string line; std::getline(table, line);) {
-    std::string country, coordinate, zone;
-    std::istringstream(line) >> country >> coordinate >> zone;
-    if (!country.starts_with('#') && zone == id) return ParseCoordinate(coordinate);
-  }
-  return std::nullopt;
+  const auto place = FindPlace(id);
+  return place ? ParseCoordinate(place->coordinate) : std::nullopt;
+}
+
+std::optional<std::string> TimeZones::RegionOf(std::string_view id) {
+  const auto place = FindPlace(id);
+  return place ? std::optional(place->country) : std::nullopt;
 }

@@ -22,5 +22,7 @@ bool Exists(std::string_view id);
 
 // The zone's principal city. Nothing for an unknown zone, or one with no place, such as "Etc/UTC".
 std::optional<GeoCoordinate> LocationOf(std::string_view id);
+// Its country: "GB".
+std::optional<std::string> RegionOf(std::string_view id);
 
 }  // namespace TimeZones
