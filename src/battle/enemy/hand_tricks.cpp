@@ -53,6 +53,35 @@ void PlaceInLeap(PlayingCard card, const Pose& from, const Pose& to, float progr
   card->setUIPosition(position, Math::Lerp(from.tilt, to.tilt, progress), turn);
 }
 
+using Dealer = PlayingCard (Vantu::GameBoard::*)();
+
+Routine Swap(Ref<Vantu::GameBoard> board, PlayingCard card, Dealer deal, float seconds) {
+  card->setPlayerIsHolding(false);
+  const Pose from = TakeFromBoard(*board, card);
+  card->getCardBackImage()->Object()->SetActive(true);
+  board->removeFromHand(card);
+
+  const PlayingCard newcomer = (*board.*deal)();
+  const Pose to = newcomer ? TakeFromBoard(*board, newcomer) : from;
+  if (newcomer) newcomer->Object()->SetActive(false);
+
+  bool changed = false;
+  co_await Over(seconds, [&](float progress) {
+    if (progress >= 0.5f && !std::exchange(changed, true)) {
+      if (newcomer) newcomer->Object()->SetActive(true);
+      if (card) card->Object()->SetActive(false);
+      board->moveCardsToPlayingPosition(false);
+    }
+    PlaceInLeap(card, from, to, progress);
+    PlaceInLeap(newcomer, from, to, progress);
+  });
+  co_await NextFrame();
+
+  if (newcomer) newcomer->underSpecialPowerControl = false;
+  board->moveCardsToPlayingPosition(false);
+  if (card) Destroy(card->Object());
+}
+
 }  // namespace
 
 Routine SpinRoulette(std::vector<PlayingCard> hand, PlayingCard& chosen) {
@@ -80,32 +109,11 @@ Routine SpinRoulette(std::vector<PlayingCard> hand, PlayingCard& chosen) {
 }
 
 Routine SwapForRandomCard(Ref<Vantu::GameBoard> board, PlayingCard card) {
-  constexpr float kLeapSeconds = 1.25f;
+  return Swap(board, card, &Vantu::GameBoard::createTotallyRandomCardForHand, 1.25f);
+}
 
-  card->setPlayerIsHolding(false);
-  const Pose from = TakeFromBoard(*board, card);
-  card->getCardBackImage()->Object()->SetActive(true);
-  board->removeFromHand(card);
-
-  const PlayingCard newcomer = board->createTotallyRandomCardForHand();
-  const Pose to = newcomer ? TakeFromBoard(*board, newcomer) : from;
-  if (newcomer) newcomer->Object()->SetActive(false);
-
-  bool changed = false;
-  co_await Over(kLeapSeconds, [&](float progress) {
-    if (progress >= 0.5f && !std::exchange(changed, true)) {
-      if (newcomer) newcomer->Object()->SetActive(true);
-      if (card) card->Object()->SetActive(false);
-      board->moveCardsToPlayingPosition(false);
-    }
-    PlaceInLeap(card, from, to, progress);
-    PlaceInLeap(newcomer, from, to, progress);
-  });
-  co_await NextFrame();
-
-  if (newcomer) newcomer->underSpecialPowerControl = false;
-  board->moveCardsToPlayingPosition(false);
-  if (card) Destroy(card->Object());
+Routine SwapForBestCard(Ref<Vantu::GameBoard> board, PlayingCard card) {
+  return Swap(board, card, &Vantu::GameBoard::createBestCardForHand, 1.5f);
 }
 
 }  // namespace HandTricks

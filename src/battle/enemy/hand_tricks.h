@@ -1,4 +1,4 @@
-// Sleights that enemies play on the cards in the player's hand.
+// Sleights that enemies and special powers play on the cards in the player's hand.
 #pragma once
 
 #include <vector>
@@ -20,5 +20,6 @@ Routine SpinRoulette(std::vector<PlayingCard> hand, PlayingCard& chosen);
 
 // The card leaps up, spins, and comes down as another.
 Routine SwapForRandomCard(Ref<Vantu::GameBoard> board, PlayingCard card);
+Routine SwapForBestCard(Ref<Vantu::GameBoard> board, PlayingCard card);
 
 }  // namespace HandTricks

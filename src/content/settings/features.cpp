@@ -2,6 +2,7 @@
 
 #include "core/storage/features.h"
 
+#include "platform/device/launch_options.h"
 #include "platform/scene/resources.h"
 
 namespace {
@@ -14,7 +15,7 @@ const ContentRegistration kFeatures([] {
   FeatureAsset::Register("Bloom", true);
   FeatureAsset::Register("Snapshotting", false);
 
-  FeatureAsset::Register("DebugMode", false);
+  FeatureAsset::Register("DebugMode", LaunchOptions::Current().developer);
   FeatureAsset::Register("Debug Disable Saving", false);
   FeatureAsset::Register("Debug Force Random Battles", false);
   FeatureAsset::Register("Debug Unlock All Enemies", false);

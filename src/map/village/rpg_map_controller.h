@@ -11,9 +11,11 @@ namespace Vantu {
 class RPGMapController : public Component {
  public:
   static inline Ref<RPGMapController> instance;
-  static inline Node GameCanvas;
+  static inline Node GameCanvas, UICanvas;
 
   Ref<Camera> MapCamera;
+  void setMovementEnabled(bool enable, bool blur);
+
   Ref<MapHud> _mapHud;
   // Holds "PlayerHUD", and the views of other screens.
   Node MapCanvasWrapper;

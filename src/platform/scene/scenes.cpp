@@ -6,6 +6,7 @@
 
 #include "platform/scene/life_cycle.h"
 #include "platform/scene/resources.h"
+#include "platform/time/time.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct Stage {
   std::unique_ptr<SceneObject> persistent = LifeCycle::MakeHolder("(kept)");
   std::vector<std::unique_ptr<SceneObject>> scenes;
   Node active;
+  double loadedAt = 0;
   std::deque<Job> jobs;
   Event<const std::string&> loaded;
   Event<const std::string&> unloaded;
@@ -144,6 +146,8 @@ std::vector<Node> Roots(std::string_view name) {
   const Node holder = FindHolder(name);
   return holder ? holder->Children() : std::vector<Node>{};
 }
+
+float SecondsSinceLoad() { return static_cast<float>(Time::PreciseNow() - TheStage().loadedAt); }
 
 Event<const std::string&>& Loaded() { return TheStage().loaded; }
 Event<const std::string&>& Unloaded() { return TheStage().unloaded; }

@@ -39,6 +39,8 @@ std::shared_ptr<SceneOperation> UnloadAsync(std::string_view name);
 
 bool IsLoaded(std::string_view name);
 bool IsBusy();
+// Game seconds since a scene was last loaded in place of the others.
+float SecondsSinceLoad();
 
 // The scene that new top objects go into; before the first load it has no name.
 const std::string& ActiveName();

@@ -77,11 +77,11 @@ UIPowerSelectionScreen::UIPowerSelectionScreen() : _goldMeterPin(std::make_share
 UIPowerSelectionScreen::~UIPowerSelectionScreen() = default;
 
 void UIPowerSelectionScreen::OnEnable() {
-  if (Game::GoldMeter) Game::GoldMeter->AddPin(_goldMeterPin);
+  if (Game::GoldMeter) Game::GoldMeter->AddPin(_goldMeterPin.get());
 }
 
 void UIPowerSelectionScreen::OnDisable() {
-  if (Game::GoldMeter) Game::GoldMeter->RemovePin(_goldMeterPin);
+  if (Game::GoldMeter) Game::GoldMeter->RemovePin(_goldMeterPin.get());
 }
 
 void UIPowerSelectionScreen::OnStart() {
@@ -112,13 +112,13 @@ void UIPowerSelectionScreen::show(Ref<Card> card) {
 
 void UIPowerSelectionScreen::pushCardToSpecialQueue(Ref<Card> card) {
   specialCardQueue.push_back(card);
-  _goldMeterPin->Unlock();
+  _goldMeterPin->SetEnabled(false);
 }
 
 void UIPowerSelectionScreen::popCardFromSpecialQueue(Ref<Card> card) {
   const auto place = std::ranges::find(specialCardQueue, card);
   if (place != specialCardQueue.end()) specialCardQueue.erase(place);
-  _goldMeterPin->Unlock();
+  _goldMeterPin->SetEnabled(false);
 }
 
 Ref<Card> UIPowerSelectionScreen::nextCardInSpecialQueue() const {

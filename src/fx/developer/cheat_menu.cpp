@@ -1,0 +1,34 @@
+#include "fx/developer/cheat_menu.h"
+
+#include <algorithm>
+
+#include "battle/sequence/quest_system.h"
+#include "game/game.h"
+#include "game/player/player.h"
+#include "game/scenes/ui_loading_screen.h"
+#include "map/village/rpg_map_controller.h"
+#include "platform/widgets/widgets.h"
+
+namespace Game = Vantu::Game;
+
+void UICheatMenu::OnWake() {
+  if (!questListDropDown) return;
+  std::vector<std::string> names = Game::QuestSystem().getAllQuestNames();
+  std::ranges::sort(names);
+  questListDropDown->SetOptions(std::move(names));
+}
+
+void UICheatMenu::StartChosenBattle() {
+  const std::string& name = questListDropDown->Object()->Find("Label")->Get<Label>()->text;
+  const Ref<Vantu::Quest> quest = Game::QuestSystem().questWithName(name);
+  if (!quest || Game::IsStageTransitioning()) return;
+
+  if (const auto map = Game::getMapController()) map->setMovementEnabled(false, true);
+  Game::QuestSystem().DebugSetCurrentQuest(quest);
+  quest->generateRandomLocation();
+  Game::setTargetLevelAndStartNode(quest->getSceneName(), quest->getLocation(), quest->getDirectionAsString());
+  Game::Player().setLastLocationPlayed(quest->getLocation());
+  Vantu::UILoadingScreen::instance->loadScene(quest->getSceneName(), true, Game::Player().BattleIndex());
+}
+
+void UICheatButton::OnClick() { _cheatCanvas->SetEnabled(true); }

@@ -1,0 +1,88 @@
+#include "fx/developer/game_debugger.h"
+
+#include "battle/encounter/objective_controller.h"
+#include "battle/sequence/quest_system.h"
+#include "economy/chests/ui_chest_slot.h"
+#include "fx/developer/game_cheats.h"
+#include "game/game.h"
+#include "game/player/player.h"
+#include "game/save/save_game_service_provider.h"
+#include "platform/base/log.h"
+#include "platform/device/data_folder.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/controls/toggle.h"
+#include "screens/battle/ui_victory_screen.h"
+
+namespace Vantu {
+namespace {
+
+using Orvia::Services::SaveGameServiceProvider;
+
+Files::Path BackupPath(int index) { return DataFolder::Path() / fmt::format("backup{}.data", index); }
+
+void CopyIfThere(const Files::Path& from, const Files::Path& to) {
+  const std::optional<std::string> contents = Files::Read(from);
+  if (!contents) return;
+  if (const FileResult copied = Files::Replace(to, *contents); !copied) Log::Error("{}", copied.error);
+}
+
+}  // namespace
+
+void GameDebugger::OnWake() {
+  if (instance) {
+    Destroy(Object());
+    return;
+  }
+  instance = this;
+  Object()->KeepAcrossScenes();
+  GameCheats::RegisterCommands();
+}
+
+void GameDebugger::Win() {
+  if (const auto victory = Game::getUIVictoryScreen()) victory->Show(false);
+}
+
+void GameDebugger::CheatWinBattle() {
+  const Ref<ObjectiveController> encounters = Game::getObjectiveController();
+  if (encounters && encounters->getCurrentObjective()) encounters->completeObjective();
+}
+
+void GameDebugger::RandomBattle() { RandomBattleForBattleIndex(Game::Player().BattleIndex()); }
+
+void GameDebugger::RandomBattleForBattleIndex(int index) { Game::QuestSystem().RandomBattle(index); }
+
+void GameDebugger::SimulateToBattle(int index) { Game::QuestSystem().SimulateToBattle(index); }
+
+void GameDebugger::cheatAddAllCards() { GameCheats::UnlockRoster(/*includeUnreleased=*/false); }
+
+void GameDebugger::cheatAddCurrency() {
+  Game::Player().increaseGold(1000);
+  Game::Player().increasePages(10);
+  Game::Player().cheatResetLives();
+}
+
+void GameDebugger::cheatAddAllChests() {
+  Log::Info("Cheating - adding chests");
+  int slot = 0;
+  for (const char* kind : {"basic", "silver", "gold", "magical"}) Game::Player().setChestReward(slot++, kind);
+  for (const Ref<UIChestSlot>& chestSlot : chestSlots) {
+    if (chestSlot) chestSlot->refreshUI();
+  }
+}
+
+void GameDebugger::cheatResetGame() { Game::SaveGame()->Delete(); }
+
+void GameDebugger::cheatSaveGameState(int index) {
+  Game::Player().savePlayerData(false, "cheat");
+  CopyIfThere(SaveGameServiceProvider::SaveGamePath(), BackupPath(index));
+}
+
+void GameDebugger::cheatRestoreGameState(int index) {
+  CopyIfThere(BackupPath(index), SaveGameServiceProvider::SaveGamePath());
+}
+
+void GameDebugger::toggleRecordFlyThrough() { recordFlyThrough = toggleFlyThrough && toggleFlyThrough->IsOn(); }
+
+void GameDebugger::onToggleInstantPowers() { instantPowers = toggleInstantPowers && toggleInstantPowers->IsOn(); }
+
+}  // namespace Vantu
