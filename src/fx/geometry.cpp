@@ -22,7 +22,9 @@ Vec3 ClosestPointOnLine(Vec3 vA, Vec3 vB, Vec3 vPoint) {
 }
 
 Vec3 ClosestPointOnLineToLine(Vec3 vA, Vec3 vB, Vec3 vC, Vec3 vD) {
-  const auto gap = [&](Vec3 end) { return glm::distance(end, ClosestPointOnLine(Flattened(vC), Flattened(vD), end)); };
+  const auto gap = [&](Vec3 end) {
+    return glm::distance(end, ClosestPointOnLine(Flattened(vC), Flattened(vD), end));
+  };
   return Flattened(gap(Flattened(vA)) < gap(Flattened(vB)) ? vA : vB);
 }
 

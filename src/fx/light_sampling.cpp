@@ -27,11 +27,13 @@ Color LightFrom(const Light& light, Vec3 position) {
 
   const Vec3 toLight = light.Object()->Position() - position;
   const float distance = glm::length(toLight);
-  if (distance >= light.range || Physics::Raycast({position, toLight}, Layers::kAll, distance)) return Color::Clear();
+  if (distance >= light.range || Physics::Raycast({position, toLight}, Layers::kAll, distance))
+    return Color::Clear();
 
   const float strength = (1 - distance / light.range) * light.intensity;
   if (light.type == LightType::Point) {
-    return (Game::_vrin_spotLightColor1 * light.color.g + Game::_vrin_spotLightColor2 * light.color.b) * strength;
+    return (Game::_vrin_spotLightColor1 * light.color.g + Game::_vrin_spotLightColor2 * light.color.b) *
+           strength;
   }
   return Math::Angle(facing, -toLight) < light.spotAngle ? light.color * strength : Color::Clear();
 }

@@ -27,7 +27,8 @@ void CollectOnLayers(Node parent, LayerMask layers, std::vector<Node>& found) {
 
 std::vector<Node> findSceneObjectsWithLayers(int layer, int anotherLayer) {
   std::vector<Node> found;
-  for (const Node holder : Scenes::Holders()) CollectOnLayers(holder, Layers::Mask(layer, anotherLayer), found);
+  for (const Node holder : Scenes::Holders())
+    CollectOnLayers(holder, Layers::Mask(layer, anotherLayer), found);
   return found;
 }
 

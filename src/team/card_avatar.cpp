@@ -130,9 +130,8 @@ void Card::UpdateLook() {
   const int attack = board.getCreatureAttackValue(this);
   const int selected = board.selectedCardsInHandCount();
   // A tutorial keeps the team as it is until a whole meld has been selected.
-  const bool heldByTutorial =
-      selected < kSmallestMeld &&
-      (board.TUTORIAL_DISABLE_DISCARDING || board.TUTORIAL_DISABLE_EARLY_ATTACK_INDICATOR);
+  const bool heldByTutorial = selected < kSmallestMeld && (board.TUTORIAL_DISABLE_DISCARDING ||
+                                                           board.TUTORIAL_DISABLE_EARLY_ATTACK_INDICATOR);
 
   if (selected == 0 || attack >= 1 || heldByTutorial) {
     SetLit(true);
@@ -195,7 +194,8 @@ void Card::BounceAttackIcon(int attack) {
 
   const bool rising = std::ceil(Math::Lerp(attackValueStart, attackValueEnd, bounceFactor)) <= attackValueEnd;
   const Vec2 hop{0, std::sin(bounceFactor * Math::kPi) * kHopHeight};
-  const Vec2 shake{std::sin(bounceFactor * 2 * Math::kPi * kShakeSwings) * kShakeWidth * (1 - bounceFactor), 0};
+  const Vec2 shake{std::sin(bounceFactor * 2 * Math::kPi * kShakeSwings) * kShakeWidth * (1 - bounceFactor),
+                   0};
   attackIconRT->SetAnchoredPosition(Vec2(kAttackIconX, ATTACK_ICON_Y) + (rising ? hop : shake));
 }
 

@@ -28,8 +28,7 @@ bool IsDiscarding() {
 }
 
 bool IsUnlocked(const CardStats& stats, int specialIndex) {
-  return
-         stats.currentLevel >= stats.getSpecialMoveAtIndex(specialIndex).unlockLevel;
+  return stats.currentLevel >= stats.getSpecialMoveAtIndex(specialIndex).unlockLevel;
 }
 
 States WhyNot(const CardStats& stats, int specialIndex) {

@@ -14,8 +14,9 @@ bool TeamSlots::Exists(const std::function<bool(const TeamMember&)>& test) const
 }
 
 bool TeamSlots::ContainsCharacter(std::string_view creatureName) const {
-  return Exists(
-      [&](const TeamMember& member) { return Extensions::EqualsIgnoringCase(member.character, creatureName); });
+  return Exists([&](const TeamMember& member) {
+    return Extensions::EqualsIgnoringCase(member.character, creatureName);
+  });
 }
 
 bool TeamSlots::FindNextFreeSlotIndex(int startIndex, int& index) const {

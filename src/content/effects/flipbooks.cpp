@@ -27,7 +27,8 @@ Ref<Vantu::AnimatedFX> Animate(Node object, const Flipbook& flipbook, float seco
 
 Ref<Vantu::AnimatedFX> Flip(Node object, std::string_view flipbook, float seconds, Ending ending) {
   const Flipbook frames = LoadFlipbook(flipbook);
-  if (object->Size() == Vec2(0) && object->AnchorMin() == object->AnchorMax()) object->SetSize(frames.sheet.size);
+  if (object->Size() == Vec2(0) && object->AnchorMin() == object->AnchorMax())
+    object->SetSize(frames.sheet.size);
   const Ref<Image> image = object->Add<Image>(frames.sheet);
   image->touchable = false;
   image->SetEnabled(static_cast<bool>(frames));

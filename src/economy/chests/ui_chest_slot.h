@@ -5,6 +5,10 @@
 
 namespace Vantu {
 
-class UIChestSlot : public Component {};
+class UIChestSlot : public Component {
+ public:
+  // From what the player has in this slot now.
+  void updateChestSlotStatus(bool canForceOtherChestsToUpdate);
+};
 
 }  // namespace Vantu

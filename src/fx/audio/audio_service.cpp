@@ -73,7 +73,8 @@ void AudioService::ApplyMutes() {
 }
 
 void AudioService::ApplyDucking() {
-  Mixer::SetDecibels(AudioGroup::Master, AudioVolumeController::ToDecibel(1 - Math::Clamp01(_ducking.Value())));
+  Mixer::SetDecibels(AudioGroup::Master,
+                     AudioVolumeController::ToDecibel(1 - Math::Clamp01(_ducking.Value())));
 }
 
 void AudioService::ToggleMuteGame(bool enable) {

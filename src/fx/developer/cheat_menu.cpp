@@ -26,7 +26,8 @@ void UICheatMenu::StartChosenBattle() {
   if (const auto map = Game::getMapController()) map->setMovementEnabled(false, true);
   Game::QuestSystem().DebugSetCurrentQuest(quest);
   quest->generateRandomLocation();
-  Game::setTargetLevelAndStartNode(quest->getSceneName(), quest->getLocation(), quest->getDirectionAsString());
+  Game::setTargetLevelAndStartNode(quest->getSceneName(), quest->getLocation(),
+                                   quest->getDirectionAsString());
   Game::Player().setLastLocationPlayed(quest->getLocation());
   Vantu::UILoadingScreen::instance->loadScene(quest->getSceneName(), true, Game::Player().BattleIndex());
 }

@@ -16,7 +16,8 @@ void DebugLauncher::OnWake() {
   const auto loader = Object()->Add<Vantu::VantuQuestDebugger>();
   const Vantu::VantuQuestDebugger::Choice choice{_debugQuest.battleIndex, _debugQuest.targetArea};
   if (HasCustomBattle()) {
-    loader->LoadQuest(choice, _customBattle->GenerateBattleDefinition(choice.battleIndex, *_creatureDefinitions));
+    loader->LoadQuest(choice,
+                      _customBattle->GenerateBattleDefinition(choice.battleIndex, *_creatureDefinitions));
   } else {
     loader->LoadQuest(choice);
   }

@@ -77,7 +77,8 @@ void ClearSurveys() {
 
 void SimulateSurveyLink() {
   if (!Surveys()) return;
-  for (const auto& survey : Surveys()->Object()->GetAllInChildren<UserSurvey12Traits>()) survey->TestDeepLinkResponse();
+  for (const auto& survey : Surveys()->Object()->GetAllInChildren<UserSurvey12Traits>())
+    survey->TestDeepLinkResponse();
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ void GameDebugger::cheatAddAllChests() {
   int slot = 0;
   for (const char* kind : {"basic", "silver", "gold", "magical"}) Game::Player().setChestReward(slot++, kind);
   for (const Ref<UIChestSlot>& chestSlot : chestSlots) {
-    if (chestSlot) chestSlot->refreshUI();
+    if (chestSlot) chestSlot->updateChestSlotStatus(false);
   }
 }
 
@@ -81,8 +81,12 @@ void GameDebugger::cheatRestoreGameState(int index) {
   CopyIfThere(BackupPath(index), SaveGameServiceProvider::SaveGamePath());
 }
 
-void GameDebugger::toggleRecordFlyThrough() { recordFlyThrough = toggleFlyThrough && toggleFlyThrough->IsOn(); }
+void GameDebugger::toggleRecordFlyThrough() {
+  recordFlyThrough = toggleFlyThrough && toggleFlyThrough->IsOn();
+}
 
-void GameDebugger::onToggleInstantPowers() { instantPowers = toggleInstantPowers && toggleInstantPowers->IsOn(); }
+void GameDebugger::onToggleInstantPowers() {
+  instantPowers = toggleInstantPowers && toggleInstantPowers->IsOn();
+}
 
 }  // namespace Vantu

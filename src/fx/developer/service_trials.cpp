@@ -16,8 +16,8 @@ void TestAndroidNotificationService::OnWake() {
   Framework::Service::Register<IReminderService>(Object()->Add<ReminderService>());
 
   const NotificationChannel testChannel{channel, "TestTitle", "Description", NotificationImportance::High};
-  _handler = std::make_unique<Android::AndroidNotificationHandler>(&Vantu::Game::deviceSpecificDataStore(), "icon_0",
-                                                                   "icon_1", std::vector{testChannel});
+  _handler = std::make_unique<Android::AndroidNotificationHandler>(
+      &Vantu::Game::deviceSpecificDataStore(), "icon_0", "icon_1", std::vector{testChannel});
   Framework::Service::Register<INotificationHandler>(_handler.get());
 }
 

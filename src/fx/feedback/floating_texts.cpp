@@ -32,7 +32,8 @@ Routine DamageText::Play() {
   const Node text = Object();
   const Vec3 start = text->LocalPosition();
   text->SetLocalScale(startScale);
-  co_await Over(kHopSeconds, [=](float t) { text->SetLocalPosition(start + Axis::Up * Arc(t) * kHopHeight); });
+  co_await Over(kHopSeconds,
+                [=](float t) { text->SetLocalPosition(start + Axis::Up * Arc(t) * kHopHeight); });
   co_await Seconds(kRestSeconds);
   co_await Pop(text, startScale, endScale);
 }
@@ -44,8 +45,9 @@ Routine ComboText::Play() {
 
   Object()->SetLocalScale(startScale);
   co_await Seconds(kWaitSeconds);
-  co_await Over(kGrowSeconds,
-                [this](float t) { Object()->SetLocalScale(Interpolate::easeOutBack(startScale, midScale, t)); });
+  co_await Over(kGrowSeconds, [this](float t) {
+    Object()->SetLocalScale(Interpolate::easeOutBack(startScale, midScale, t));
+  });
   co_await Seconds(kHoldSeconds);
   co_await Pop(Object(), midScale, endScale);
 }
@@ -84,7 +86,8 @@ Routine AnimCreatureExclamation::Play() {
     mark->SetLocalPosition(start + Axis::Up * Arc(t) * kJumpHeight);
   });
   co_await Seconds(kHoldSeconds);
-  co_await Over(kShrinkSeconds, [=](float t) { mark->SetLocalScale(scale * Interpolate::easeInBack(1.f, 0.f, t)); });
+  co_await Over(kShrinkSeconds,
+                [=](float t) { mark->SetLocalScale(scale * Interpolate::easeInBack(1.f, 0.f, t)); });
   Destroy(mark);
 }
 

@@ -71,8 +71,8 @@ Node PinToScreen(std::string_view templateName, Vec2 screenPosition, Node parent
 }  // namespace
 
 Node createEnemyDamageNumber(int damage, Vec3 worldPos, int chainColour) {
-  return Write(CopyOverWorldPoint(fmt::format("DamageNumber_{}", chainColour), worldPos), std::to_string(damage),
-               kNumberLabel);
+  return Write(CopyOverWorldPoint(fmt::format("DamageNumber_{}", chainColour), worldPos),
+               std::to_string(damage), kNumberLabel);
 }
 
 Node createAffirmationText(Vec3 worldPos, int chainColour) {
@@ -125,7 +125,9 @@ Node createCreatureLevelText() { return CopyOntoHud("Enemy_IntroLevel"); }
 
 Node createCountdownText() { return CopyOntoHud("Enemy_Countdown"); }
 
-Node createHealthMeter(std::string_view size) { return CopyOntoHud(fmt::format("EnemyHealthMeter_{}", size)); }
+Node createHealthMeter(std::string_view size) {
+  return CopyOntoHud(fmt::format("EnemyHealthMeter_{}", size));
+}
 
 Node createParticlesOnEntity(Node entity, Vec3 offset, std::string_view particle_name) {
   constexpr Vec3 kInFront{0, 0, -0.6f};
@@ -146,7 +148,8 @@ AudioClip loadAudio(std::string_view resource_name) { return AudioClip::Load(res
 
 Node createInfoPanel(std::string_view panelName, std::string text, Vec2 screenPosition, Node parent) {
   constexpr float kDepth = -300;
-  const Node panel = Write(PinToScreen(panelName, screenPosition, parent, kDepth), std::move(text), "InfoText");
+  const Node panel =
+      Write(PinToScreen(panelName, screenPosition, parent, kDepth), std::move(text), "InfoText");
   if (panel && parent) {
     const Vec2 pixelsPerUnit = Screen::Size() / Vec2(Game::defaultCanvasWidth, Game::defaultCanvasHeight);
     panel->SetLocalScale(panel->LocalScale() * pixelsPerUnit.y / pixelsPerUnit.x);

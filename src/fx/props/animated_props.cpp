@@ -15,7 +15,8 @@ void AxisAlignRotation::Realign() { Object()->SetRotation(Math::LookRotation(Axi
 void Rulemovement::OnStart() { oldPostion = Object()->Position(); }
 
 void Rulemovement::OnUpdate() {
-  const Vec3 sway{Math::PingPong(Time::Now() * x_speed, x_length), Math::PingPong(Time::Now() * y_speed, y_length), 0};
+  const Vec3 sway{Math::PingPong(Time::Now() * x_speed, x_length),
+                  Math::PingPong(Time::Now() * y_speed, y_length), 0};
   Object()->SetPosition(oldPostion + sway);
 }
 

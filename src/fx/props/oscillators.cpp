@@ -18,7 +18,9 @@ float CurveOscillator::SampleInternal(float t) const {
   return _colorCurve.Evaluate(still ? 0 : Math::Repeat(t, _duration) / _duration);
 }
 
-void OscillatorInverter::OnEnable() { _oscillator->Signal().Subscribe(this, &OscillatorInverter::Invert, true); }
+void OscillatorInverter::OnEnable() {
+  _oscillator->Signal().Subscribe(this, &OscillatorInverter::Invert, true);
+}
 
 void OscillatorInverter::OnDisable() {
   if (_oscillator) _oscillator->Signal().Unsubscribe(this, &OscillatorInverter::Invert);

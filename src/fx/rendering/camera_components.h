@@ -32,7 +32,8 @@ class ReplaceShader final : public Component {
   }
 };
 
-// Draws its camera's view once, tiny and unseen, so that the pictures and shaders in it are loaded in good time.
+// Draws its camera's view once, tiny and unseen, so that the pictures and shaders in it are loaded in good
+// time.
 class CameraRenderPreloadHack final : public Component {
   void OnStart() override {
     constexpr int kSize = 32;

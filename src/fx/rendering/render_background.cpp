@@ -54,13 +54,15 @@ void RenderBackground::OnLateUpdate() {
 
 void RenderBackground::Capture() {
   const glm::ivec2 size = glm::max(glm::ivec2(glm::round(_camera->PixelRect().Size())), 1);
-  if (!_backColourRt || _backColourRt->Size() != Vec2(size)) _backColourRt = Texture::RenderTarget(size.x, size.y);
+  if (!_backColourRt || _backColourRt->Size() != Vec2(size))
+    _backColourRt = Texture::RenderTarget(size.x, size.y);
 
   _offscreenCamera->CopyFrom(*_camera);
   _offscreenCamera->viewport = {{0, 0}, {1, 1}};
   _offscreenCamera->cullingMask = CaptureMask;
   _offscreenCamera->target = _backColourRt;
-  if (_offscreenBloomSelective && _cachedBloomSelective) _offscreenBloomSelective->CopyFrom(*_cachedBloomSelective);
+  if (_offscreenBloomSelective && _cachedBloomSelective)
+    _offscreenBloomSelective->CopyFrom(*_cachedBloomSelective);
   _offscreenCamera->Render();
 
   ShaderValues& globals = Shaders::Globals();
@@ -88,6 +90,7 @@ void RenderBackground::ShowStatus() {
     _status = lines->Add<Label>("", TextStyle{.align = Align::TopLeft});
   }
   _status->SetEnabled(_debugCaptured);
-  _status->text = fmt::format("Backdrop snapshotting: {}\nCaptured: {}", _snapshottingFeature ? "enabled" : "disabled",
-                              _isCaptured ? "Captured" : "Not Captured");
+  _status->text =
+      fmt::format("Backdrop snapshotting: {}\nCaptured: {}", _snapshottingFeature ? "enabled" : "disabled",
+                  _isCaptured ? "Captured" : "Not Captured");
 }

@@ -74,5 +74,6 @@ Vec3 Shadow::FitToBones() {
 
 void Shadow::Shade(float opacity) const {
   const AtmosphereSettings& air = Atmosphere::Current();
-  _surface->color = (air.ambientColor * Math::Clamp(air.ambientIntensity, 0, kPalestShade)).WithAlpha(opacity);
+  _surface->color =
+      (air.ambientColor * Math::Clamp(air.ambientIntensity, 0, kPalestShade)).WithAlpha(opacity);
 }

@@ -20,7 +20,8 @@ Mesh Sweep(Vec3 to, float radius) {
   for (int i = 0; i < ParticleVortex::numSamples; ++i) {
     const float way = static_cast<float>(i) / ParticleVortex::numSamples;
     samples.emplace_back(Interpolate::easeOutCubic(0, to.x, way), Interpolate::linear(0, to.y, way), 0);
-    const Vec3 halfWidth = Ribbon::Across(samples, samples.size() - 1) * Interpolate::easeOutCubic(0, radius, way);
+    const Vec3 halfWidth =
+        Ribbon::Across(samples, samples.size() - 1) * Interpolate::easeOutCubic(0, radius, way);
     mesh.AddVertex({.position = samples.back() + halfWidth, .uv = {0, way}});
     mesh.AddVertex({.position = samples.back() - halfWidth, .uv = {1, way}});
   }

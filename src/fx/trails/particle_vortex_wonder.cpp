@@ -31,7 +31,9 @@ float WideSpread() { return Random::Range(120.f, 190.f); }
 
 }  // namespace
 
-int ParticleVortexWonder::getActiveVortexCount() { return static_cast<int>(ActiveVortexes::Members().size()); }
+int ParticleVortexWonder::getActiveVortexCount() {
+  return static_cast<int>(ActiveVortexes::Members().size());
+}
 
 void ParticleVortexWonder::OnWake() { ActiveVortexes::Join(this); }
 

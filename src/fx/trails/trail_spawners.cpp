@@ -51,8 +51,9 @@ const char* AttackTemplate(Suits suit) {
 
 Ref<Trail> createAttackEffectInWorld(Vec3 characterCardPos, Vec3 worldPos, Ref<Card> attackCard,
                                      Ref<DragDropCard> playerCard, int damage, bool displayAffirmation) {
-  const auto trail = Launch(AttackTemplate(attackCard->Suit()), GameBoard::CharacterAvatarWrapper,
-                            characterCardPos, worldPos, Trail::VortexTypeHearts, attackCard, playerCard, damage);
+  const auto trail =
+      Launch(AttackTemplate(attackCard->Suit()), GameBoard::CharacterAvatarWrapper, characterCardPos,
+             worldPos, Trail::VortexTypeHearts, attackCard, playerCard, damage);
   if (trail) trail->displayAffirmation = displayAffirmation;
   return trail;
 }
@@ -71,8 +72,9 @@ Ref<Trail> createReverseHealthEffectInWorld(Vec3 worldPos, int /*healthBonus*/) 
 
 Ref<Trail> createPowerUpEffectInWorld(Vec3 worldPos, Ref<Card> teamMemberToPowerUp) {
   const Vec3 avatar = PlayerHUD::instance->getCharacterCardAnchoredPosition3D(teamMemberToPowerUp);
-  const auto trail = Launch(fmt::format("WonderParticles_PowerUp_{}", teamMemberToPowerUp->cardSuit),
-                            GameBoard::GameCanvas, OnReferenceCanvas(worldPos), avatar, Trail::VortexTypeWonder);
+  const auto trail =
+      Launch(fmt::format("WonderParticles_PowerUp_{}", teamMemberToPowerUp->cardSuit), GameBoard::GameCanvas,
+             OnReferenceCanvas(worldPos), avatar, Trail::VortexTypeWonder);
   if (trail) trail->teamMemberToPowerUp = teamMemberToPowerUp;
   return trail;
 }

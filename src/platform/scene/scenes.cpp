@@ -72,7 +72,10 @@ void LoadNow(const std::string& name, const Scene& scene, SceneMode mode) {
   while (mode == SceneMode::Single && !TheStage().scenes.empty()) UnloadNow(SceneHolders());
 
   const Node holder = AddHolder(name);
-  if (mode == SceneMode::Single) TheStage().active = holder;
+  if (mode == SceneMode::Single) {
+    TheStage().active = holder;
+    TheStage().loadedAt = Time::PreciseNow();
+  }
   LifeCycle::Hold(*holder);
   Log::Guard([&] { scene.build(holder); });
   LifeCycle::Release(*holder);

@@ -28,7 +28,8 @@ void UserActionsTracker::OnUserUseSpecialPower(const Signals::RecordUserAction<U
   if (message.action.Succeeded) return;
   for (const auto& [reason, term] : kExplanations) {
     if (!message.action.Has(reason)) continue;
-    Hub::Publish(Signals::ShowNotificationPopup{.message = ScriptLocalization::Get(term), .stayDurationSec = 1});
+    Hub::Publish(
+        Signals::ShowNotificationPopup{.message = ScriptLocalization::Get(term), .stayDurationSec = 1});
     return;
   }
 }

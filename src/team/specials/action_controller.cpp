@@ -25,7 +25,9 @@ using Specials::CurrentEnemies;
 // Counts a routine for as long as it runs, however it ends.
 class Counted {
  public:
-  explicit Counted(Ref<ActionController> controller) : _controller(controller) { ++_controller->routineCount; }
+  explicit Counted(Ref<ActionController> controller) : _controller(controller) {
+    ++_controller->routineCount;
+  }
   Counted(const Counted&) = delete;
   Counted& operator=(const Counted&) = delete;
   ~Counted() {
@@ -37,7 +39,8 @@ class Counted {
 };
 
 void ShowAtRandomBone(Ref<ObjectiveEnemy> enemy, std::string_view effect) {
-  if (enemy) ScriptHelpers::createParticlesOnEntity(enemy->Object(), enemy->getRandomBoneLocalPosition(), effect);
+  if (enemy)
+    ScriptHelpers::createParticlesOnEntity(enemy->Object(), enemy->getRandomBoneLocalPosition(), effect);
 }
 
 Routine Pepper(Ref<ObjectiveEnemy> enemy, std::string effect, int times, float interval) {
@@ -111,7 +114,8 @@ Routine ActionController::damageEnemy(Ref<ObjectiveEnemy> enemy, std::string par
 
   enemy->damageHealthWithMagic(finalDamagePerEnemy);
   if (giveToPlayerAsHealth) {
-    ScriptHelpers::createHealthEffectInWorld(enemy->getWorldPositionForBestBoneToAttack(), finalDamagePerEnemy);
+    ScriptHelpers::createHealthEffectInWorld(enemy->getWorldPositionForBestBoneToAttack(),
+                                             finalDamagePerEnemy);
   }
 }
 

@@ -37,7 +37,8 @@ Routine Strengthen(GameBoard::PlayingCards cards) {
 
 Routine StrengthenTwo(Controller controller, Suits preferred) {
   co_await controller->playAnime(kBlast);
-  co_await Strengthen(GameBoard::instance->getRandomUnstrengthenedCardsPreferringSuit(2, static_cast<int>(preferred)));
+  co_await Strengthen(
+      GameBoard::instance->getRandomUnstrengthenedCardsPreferringSuit(2, static_cast<int>(preferred)));
 }
 
 Routine SingleOut(PlayingCard card) {
@@ -53,6 +54,7 @@ Ref<AnimatedFX> SwingBladeAt(PlayingCard card) {
   const Ref<UIPowerSelectionScreen> stage = UIPowerSelectionScreen::instance;
   const Node blade = stage->insertForegroundAnimation("Anim_CuttingRemark_UI");
   if (!blade) return {};
+  blade->SetAnchoredPosition({card->getAnchoredPosition3D().x, blade->AnchoredPosition().y});
   blade->SetAsFirstSibling();
   card->Object()->SetAsFirstSibling();
   return stage->theFX = blade->Get<AnimatedFX>();
@@ -100,9 +102,13 @@ Routine special_attack_club_lifting_charge(Controller controller) {
   co_await Strengthen(GameBoard::instance->getUnstrengthenedCardsNotInSuit(GameBoard::kAnySuit));
 }
 
-Routine special_attack_spade_sparkler_charge(Controller controller) { return StrengthenTwo(controller, Suits::Spades); }
+Routine special_attack_spade_sparkler_charge(Controller controller) {
+  return StrengthenTwo(controller, Suits::Spades);
+}
 
-Routine special_attack_whole_hearted_charge(Controller controller) { return StrengthenTwo(controller, Suits::Hearts); }
+Routine special_attack_whole_hearted_charge(Controller controller) {
+  return StrengthenTwo(controller, Suits::Hearts);
+}
 
 Routine special_attack_cutting_remark_charge(Controller) {
   constexpr float kLookSeconds = 1;
@@ -136,7 +142,7 @@ Routine special_attack_flim_flam_charge(Controller controller) {
   co_await Seconds(kLookSeconds);
 
   const PlayingCard worst = board->getWorstCardInHand();
-  if (worst && !board->cardsInPack.empty()) co_await HandTricks::SwapForBestCard(board, worst);
+  if (worst) co_await HandTricks::SwapForBestCard(board, worst);
 }
 
 }  // namespace Vantu::Specials

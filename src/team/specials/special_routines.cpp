@@ -65,10 +65,12 @@ void AddDamagingSpecials(Table& table) {
 
   Add(table, "blood_sucker", InFront("Anim_BatllCry_UI"), Run(special_attack_blood_sucker));
   table[kPrefix + "blood_sucker_strike_enemy"] = Run(special_attack_blood_sucker_strike_enemy);
-  Add(table, "thundering_stampede", InFront("Anim_EnergyStampede_UI"), Run(special_attack_thundering_stampede));
+  Add(table, "thundering_stampede", InFront("Anim_EnergyStampede_UI"),
+      Run(special_attack_thundering_stampede));
   table[kPrefix + "thundering_stampede_strike_enemy"] = Run(special_attack_thundering_stampede_strike_enemy);
 
-  for (const char* special : {"cross_your_heart", "crowning_glory", "dum_down", "dum_struck", "light_as_a_feather"}) {
+  for (const char* special :
+       {"cross_your_heart", "crowning_glory", "dum_down", "dum_struck", "light_as_a_feather"}) {
     Add(table, special, InFront("Anim_CuttingRemark_UI"), Run(DealCharge));
   }
 }
@@ -94,22 +96,14 @@ void AddShowSpecials(Table& table) {
            "knighty_knight larva_lamp larvad_up leadership light_hearted mussel_up owl_be_damned pinch_punch "
            "porcu_punch ram_shackle royal_flush slingshot snap_shot soar_loser souperb throne_asunder "
            "up_and_hat_em up_roar weed_killer");
-  AddShows(table, InFront("Anim_BatllCry_UI"),
-           "battle_cry gloom_howl hocus_croakus hoot_to_kill");
-  AddShows(table, InFront("Anim_SmokeUp_UI"),
-           "eagle_eyed fowl_play gryphoon way_of_the_dodo");
-  AddShows(table, InFront("Anim_FlameBlast_UI"),
-           "purrsuasion quill_or_cure quill_tempered");
-  AddShows(table, InFront("Anim_HealingLight_UI"),
-           "solar_hare");
-  AddShows(table, BehindCards("Anim_SplashTransition_UI"),
-           "swarm sweep_me_up");
-  AddShows(table, BehindCards("Anim_HookahSmoke_UI"),
-           "fuming_mad");
-  AddShows(table, BehindCharacter("Anim_EnergyBlastLong_UI"),
-           "tattle_tail tea_break turtle_hurtle");
-  AddShows(table, BehindCharacter("Anim_FlameBlast_UI"),
-           "burning_hearts");
+  AddShows(table, InFront("Anim_BatllCry_UI"), "battle_cry gloom_howl hocus_croakus hoot_to_kill");
+  AddShows(table, InFront("Anim_SmokeUp_UI"), "eagle_eyed fowl_play gryphoon way_of_the_dodo");
+  AddShows(table, InFront("Anim_FlameBlast_UI"), "purrsuasion quill_or_cure quill_tempered");
+  AddShows(table, InFront("Anim_HealingLight_UI"), "solar_hare");
+  AddShows(table, BehindCards("Anim_SplashTransition_UI"), "swarm sweep_me_up");
+  AddShows(table, BehindCards("Anim_HookahSmoke_UI"), "fuming_mad");
+  AddShows(table, BehindCharacter("Anim_EnergyBlastLong_UI"), "tattle_tail tea_break turtle_hurtle");
+  AddShows(table, BehindCharacter("Anim_FlameBlast_UI"), "burning_hearts");
 
   // Two go by one name for their charge and by another for their effect.
   table[kPrefix + "meownificent_charge"] = InFront("Anim_EnergyBlastLong_UI");

@@ -56,7 +56,8 @@ Routine Shake(Node avatar, Vec3 rest) {
   constexpr float kSwings = 6;
   constexpr float kWidth = 16;
   co_await Over(kSeconds, [=](float t) {
-    avatar->SetAnchoredPosition3D(rest + Axis::Right * std::sin(t * 2 * Math::kPi * kSwings) * kWidth * (1 - t));
+    avatar->SetAnchoredPosition3D(rest +
+                                  Axis::Right * std::sin(t * 2 * Math::kPi * kSwings) * kWidth * (1 - t));
   });
 }
 
@@ -96,7 +97,8 @@ void UIPowerSelectionScreen::OnUpdate() {
   const float goal = reverseAlpha ? 0 : 1;
   if (!updateAnime || animeFactor == goal) return;
   animeFactor = Math::MoveTowards(animeFactor, goal, Time::Delta() / kBackdropSeconds);
-  _backdrop->material.SetFloat("_AlphaCutOff", kCutOffAtRest * (reverseAlpha ? animeFactor : 1 - animeFactor));
+  _backdrop->material.SetFloat("_AlphaCutOff",
+                               kCutOffAtRest * (reverseAlpha ? animeFactor : 1 - animeFactor));
 }
 
 void UIPowerSelectionScreen::show(Ref<Card> card) {
@@ -182,7 +184,8 @@ void UIPowerSelectionScreen::createCreatureInstance() {
 }
 
 bool UIPowerSelectionScreen::performSpecialMove(int index) {
-  if (index >= currentCard->stats.getSpecialMoveCount() || !currentCard->performSpecialMove(index)) return false;
+  if (index >= currentCard->stats.getSpecialMoveCount() || !currentCard->performSpecialMove(index))
+    return false;
   Game::getActionController()->beginSpecialMove();
   RaiseBackdrop();
   hitBox->SetActive(false);
