@@ -17,6 +17,7 @@
 #include "core/services/random_service.h"
 #include "core/services/service_components.h"
 #include "core/storage/client_version.h"
+#include "economy/rewards/reward_queue_service.h"
 #include "fx/audio/audio_service.h"
 #include "fx/rendering/shader_effects_controller.h"
 #include "game/device/app_version_update_service.h"
@@ -167,6 +168,7 @@ void OrviaBootstrap::RegisterPlayerServices() {
   Register<Timing::IReminderService>(New<Timing::ReminderService>());
   Register<Notification::OrviaNotificationService>(
       Copy<Notification::OrviaNotificationService>(notificationServiceTemplate));
+  Register<Rewards::RewardQueueServiceProvider>(New<Rewards::RewardQueueServiceProvider>());
   Register<PrivacyPolicyService>(New<PrivacyPolicyService>());
 
   const auto onboarding = New<OnboardingServiceProvider>();

@@ -21,7 +21,6 @@ class RPGMapController : public Component {
   Node MapCanvasWrapper;
 
   // Switches the player's panning and zooming, and the blur over the map.
-  void setMovementEnabled(bool enable, bool blur);
   void showHUD();
 };
 
