@@ -2,6 +2,7 @@
 
 #include "content/battle/battle_notices.h"
 #include "content/battle/encounters.h"
+#include "content/board/board.h"
 #include "content/scenes/battle_stage.h"
 #include "content/startup/scene_basics.h"
 #include "platform/scene/resources.h"
@@ -12,6 +13,7 @@ namespace {
 void BuildBattleScene(Node root, const char* location) {
   AddSceneBasics(root, GameStages::Battle);
   BattleStage stage = BuildBattleStage(root, location);
+  BuildBoard(stage);
   BuildEncounters(stage);
   BuildBattleNotices(stage);
 }

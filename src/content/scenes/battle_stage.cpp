@@ -1,11 +1,13 @@
 #include "content/scenes/battle_stage.h"
 
 #include "content/kit/kit.h"
+#include "content/kit/sorting.h"
 #include "game/game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/widgets/canvas.h"
+#include "ui/canvas/canvas_scaling.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ Node AddCanvas(Node root, std::string name, Ref<Camera> camera, int sortingOrder
   const Node object = root->AddChild(std::move(name));
   object->SetLayer(Layer::Interface);
   object->Add<Canvas>(camera, sortingOrder);
+  object->Add<Vantu::CanvasModifier>();
   return object;
 }
 
@@ -69,12 +72,14 @@ Node AddSafeArea(Node canvas, std::string name) {
 BattleStage BuildBattleStage(Node root, std::string location) {
   BattleStage stage{.location = std::move(location), .root = root};
   stage.mainCamera = AddMainCamera(root);
-  stage.cardCamera = AddInterfaceCamera(root, "Camera_3DCards", 1, Layers::Mask(Layer::Cards));
-  stage.camera2D = AddInterfaceCamera(root, "Camera_2D", 3, Layers::Mask(Layer::Interface, Layer::OverDraw));
+  stage.cardCamera =
+      AddInterfaceCamera(root, "Camera_3DCards", CameraOrder::Interface - 2, Layers::Mask(Layer::Cards));
+  stage.camera2D = AddInterfaceCamera(root, "Camera_2D", CameraOrder::Interface,
+                                      Layers::Mask(Layer::Interface, Layer::OverDraw));
 
   stage.enemyHudCanvas = AddCanvas(root, "EnemyHUDCanvas", stage.cardCamera, 0);
   stage.cardCanvas = AddCanvas(root, "CardCanvas", stage.cardCamera, 2);
-  stage.gameCanvas = AddBattleCanvas(stage, "GameCanvas", 0);
+  stage.gameCanvas = AddBattleCanvas(stage, "GameCanvas", Sorting::Hud);
 
   stage.table = HangTableFrom(AddWrapper(stage.cardCanvas, "CharactersCanvasWrapper"), "Table");
   stage.hand = AddWrapper(stage.cardCanvas, "CardsInHandWrapper");

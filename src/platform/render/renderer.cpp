@@ -7,8 +7,10 @@
 #include "platform/render/gl/compositor.h"
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/screen.h"
+#include "platform/render/shaders.h"
 #include "platform/scene/roster.h"
 #include "platform/scene/scene_object.h"
+#include "platform/time/time.h"
 
 namespace Renderer {
 namespace {
@@ -45,6 +47,7 @@ std::vector<Drawable*> InPaintingOrder(const Camera& camera) {
 void Paint(const Camera& camera) { compositor->Paint(camera, InPaintingOrder(camera)); }
 
 void BeginPainting() {
+  Shaders::Globals().SetFloat("_Time", Time::Now());
   compositor->SetResolution(resolution.value_or(glm::ivec2(Screen::Size())));
   compositor->ClearFrame();
 }
