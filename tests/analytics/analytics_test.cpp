@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "analytics/analytics_service.h"
+#include "analytics/attribution/attribution_service.h"
+#include "analytics/diagnostics/bug_tracker_service.h"
+#include "analytics/diagnostics/onboarding_service.h"
+#include "analytics/events/battle_events.h"
+#include "analytics/events/events.h"
+#include "analytics/purchase_receipt_parser.h"
+#include "game/player/player.h"
+#include "messaging/signals/battle.h"
+#include "online/links/deep_linking_service.h"
+#include "platform/device/content_folder.h"
+#include "platform/device/data_folder.h"
+#include "platform/services/local/local_analytics.h"
+#include "platform/services/local/local_remote_config.h"
+#include "platform/services/store.h"
+#include "support/booted_game.h"
+#include "support/log_capture.h"
+
+namespace {
+
+namespace Events = Analytics::Events;
+using Framework::Service;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+void BootAndConnect() {
+  BootGame();
+  StepSeconds(1);
+}
+
+void Track(AnalyticsEvent&& event) { Vantu::Game::Analytics()->TrackEvent(event); }
+
+LocalProductAnalytics& ProductBackEnd() { return LocalProductAnalytics::Instance(); }
+
+std::string Receipt(std::string_view store, std::string_view signature) {
+  const Json purchase = Json::Object{{"purchaseTime", 1'500'000'000'000}, {"purchaseState", 0}};
+  const Json payload = Json::Object{{"json", purchase.Text()}, {"signature", signature}};
+  return Json(Json::Object{{"Store", store}, {"Payload", payload.Text()}}).Text();
+}
+
+TEST(Analytics, EveryBackEndGetsAnEventInItsOwnForm) {
+  BootAndConnect();
+  Track(Events::BattleWonEvent({.attempts = 2}, 50, 6, 130, 80));
+
+  const Json whole = ProductBackEnd().Events("BATTLE_WON").at(0);
+  EXPECT_EQ(whole.Size(), 17);
+  EXPECT_EQ(whole["coins"].AsInt(-1), Vantu::Game::Player().getGold());
+  EXPECT_EQ(whole["team_hearts"].AsString(), "none");
+  EXPECT_EQ(LocalAttribution::Instance().Events("BATTLE_WON").at(0)["battleAttempts"], Json("2"));
+
+  const Json trimmed = LocalCustomEvents::Instance().Events("BATTLE_WON").at(0);
+  EXPECT_EQ(trimmed.Size(), 10);
+  EXPECT_FALSE(trimmed.Contains("playerStartHealth"));
+  EXPECT_TRUE(trimmed.Contains("team_spades"));
+}
+
+TEST(Analytics, MutedAndBlacklistedEventsAreNotSentAndOneFailingBackEndStopsNoOther) {
+  ASSERT_TRUE(Files::Write(DataFolder::Path() / LocalRemoteConfig::kServerFile,
+                           R"({"EventBlacklist": "RATE_APP, REDEALS"})"));
+  BootAndConnect();
+  LocalAttribution::Instance().SetCondition(ServiceCondition::Failing);
+  std::vector<std::string> announced;
+  Vantu::Game::Analytics()->AnyEventTracked +=
+      [&](const AnalyticsEvent& event) { announced.push_back(event.eventName); };
+
+  const LogCapture log;
+  Track(Events::UserRatedApp(5));
+  Track(Events::EarnedEnergy(1));
+  Track(Events::RedealsEvent(3));
+  EXPECT_THAT(announced, ElementsAre("EARNED_ENERGY", "REDEALS"));
+  EXPECT_THAT(ProductBackEnd().Events("RATE_APP"), IsEmpty());
+  EXPECT_THAT(ProductBackEnd().Events("EARNED_ENERGY"), IsEmpty());
+  EXPECT_THAT(ProductBackEnd().Events("REDEALS"), SizeIs(1));
+  EXPECT_EQ(log.Count("Unexpected error in dispatcher"), 1);
+}
+
+TEST(Analytics, TheApiKeyComesFromItsSettingAndIsNeverWrittenDown) {
+  const LogCapture log;
+  BootAndConnect();
+  const auto key = ContentFolder::ReadJson("data/analytics.json").value()["amplitudeApiKey"].AsString();
+  ASSERT_THAT(key, SizeIs(32));
+  EXPECT_EQ(log.Count(key), 0);
+  for (const auto& call : ProductBackEnd().Calls())
+    EXPECT_THAT(call.details.Text(), Not(testing::HasSubstr(key)));
+}
+
+TEST(Analytics, APurchaseIsRevenueOnlyWithAReadableReceipt) {
+  BootAndConnect();
+  StoreProduct product{.definition = {.id = "pouch"}, .price = 4.99, .currencyCode = "EUR"};
+  for (const auto& receipt : {Receipt("GooglePlay", " "), Receipt("Elsewhere", "seal"), std::string("]["),
+                              Receipt("com.android.vending", "seal")}) {
+    product.receipt = receipt;
+    Track(Events::PurchasedEvent(product, 5, 4.99f, 4, "GooglePlay"));
+  }
+  EXPECT_THAT(ProductBackEnd().CallsTo("LogRevenue"), SizeIs(1));
+  EXPECT_EQ(LocalAttribution::Instance().Events("af_purchase").at(0).Text(),
+            R"({"af_currency":"EUR","af_revenue":"4.99","af_quantity":"1"})");
+}
+
+TEST(PurchaseReceiptParser, TellsAnUnknownStoreFromNoReceipt) {
+  std::optional<std::string> store;
+  EXPECT_FALSE(PurchaseReceiptParser::TryParseStore(Receipt(" ", "seal"), store));
+  EXPECT_EQ(store, "unknown");
+  EXPECT_FALSE(PurchaseReceiptParser::TryParseStore("no receipt", store));
+  EXPECT_EQ(store, std::nullopt);
+}
+
+TEST(Analytics, BugReportsAreLimitedAndOnboardingStepsNumbered) {
+  BootAndConnect();
+  for (const char* id : {"Leak", "Leak", "Leak", "Draught"}) {
+    Service::Get<Services::BugTracking::IBugTrackerService>()->ReportBug(id, "", 2);
+  }
+  EXPECT_THAT(ProductBackEnd().Events("POTENTIAL_BUG"), SizeIs(3));
+
+  Service::Get<IOnboardingService>()->Record("Open letter");
+  const auto steps = ProductBackEnd().Events("ONBOARDING");
+  EXPECT_EQ(steps.back()["step"].AsString(), "OPEN_LETTER");
+  EXPECT_EQ(steps.back()["index"].AsInt(), std::ssize(steps));
+}
+
+TEST(Attribution, AReportNamesTheCampaignAndOpensItsLink) {
+  LocalAttribution::Instance().SetCampaign(
+      {{"campaign", "spring"}, {"link", ""}, {"af_deeplink", "orviasorvane://hello"}});
+  BootAndConnect();
+  std::string campaign;
+  Service::Get<Services::Attribution::IAttributionService>()->SubscribeAttribution(
+      [&](const Services::Attribution::UserAttribution& attribution) { campaign = attribution.campaign; });
+  EXPECT_EQ(campaign, "spring");
+  EXPECT_THAT(Service::Get<Services::DeepLinking::IDeepLinkingService>()->DeepLinks(), SizeIs(1));
+}
+
+}  // namespace
