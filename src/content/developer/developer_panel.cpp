@@ -67,7 +67,8 @@ void AddCheats(ButtonGrid& grid, Ref<GameDebugger> cheats) {
   grid.Add("Restore save", Tone::Choice, {cheats, [cheats] { cheats->cheatRestoreGameState(kBackupSlot); }});
   grid.Add("Delete save", Tone::Danger, {cheats, &GameDebugger::cheatResetGame});
   grid.Add("Console", Tone::Quiet, {cheats, [] { Console()->Open(); }});
-  cheats->toggleInstantPowers = grid.AddSwitch("Instant powers", {cheats, &GameDebugger::onToggleInstantPowers});
+  cheats->toggleInstantPowers =
+      grid.AddSwitch("Instant powers", {cheats, &GameDebugger::onToggleInstantPowers});
   cheats->toggleFlyThrough = grid.AddSwitch("Fly-through", {cheats, &GameDebugger::toggleRecordFlyThrough});
 }
 
@@ -95,7 +96,8 @@ void BuildDeveloperPanel(Node root) {
       Kit::RoundButton(root, "Developer", Tone::Quiet, {{0, 0.72f}, {20, 0}, {44, 44}}, "glyph_settings");
   const Node sheet = Kit::Group(root, "Cheats");
   Kit::Scrim(sheet);
-  const Kit::DialogParts dialog = Kit::Dialog(sheet, {.size = {510, 700}, .title = "DEVELOPER_TITLE", .closable = true});
+  const Kit::DialogParts dialog =
+      Kit::Dialog(sheet, {.size = {510, 700}, .title = "DEVELOPER_TITLE", .closable = true});
   ButtonGrid grid(dialog.window);
   AddCheats(grid, cheats);
   AddBattleChooser(dialog.window, grid);

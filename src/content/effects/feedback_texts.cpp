@@ -19,7 +19,8 @@ void AddOwnLabel(Node root, const Style& style, Vec2 size) {
 
 void BuildDamageNumber(Node root, std::size_t suit) {
   root->Add<Vantu::DamageText>();
-  Kit::Text(root, "Countdown_Text", Style::Banner.Sized(68).Coloured(Lettering(suit)), {.at = {0, 20}, .size = {220, 96}});
+  Kit::Text(root, "Countdown_Text", Style::Banner.Sized(68).Coloured(Lettering(suit)),
+            {.at = {0, 20}, .size = {220, 96}});
 }
 
 // It stands above the number of the same hit.
@@ -33,7 +34,8 @@ void BuildAffirmation(Node root, std::size_t suit) {
 
 void BuildDangerText(Node root) {
   root->Add<Vantu::DamageText>();
-  Kit::Caption(root, "Text", Style::Title.Coloured(Color::Hex(0xFF8A7A)), {.size = {220, 56}}, "ENEMY_ABOUT_TO_STRIKE");
+  Kit::Caption(root, "Text", Style::Title.Coloured(Color::Hex(0xFF8A7A)), {.size = {220, 56}},
+               "ENEMY_ABOUT_TO_STRIKE");
 }
 
 void BuildInformationText(Node root) {
@@ -58,8 +60,10 @@ void BuildHit(Node root, std::string_view flipbook) {
 
 const ContentRegistration kFeedbackTexts([] {
   for (std::size_t suit = 0; suit < Palette::Suits.size(); ++suit) {
-    Template::Register(fmt::format("DamageNumber_{}", suit), [suit](Node root) { BuildDamageNumber(root, suit); });
-    Template::Register(fmt::format("AffirmationText_{}", suit), [suit](Node root) { BuildAffirmation(root, suit); });
+    Template::Register(fmt::format("DamageNumber_{}", suit),
+                       [suit](Node root) { BuildDamageNumber(root, suit); });
+    Template::Register(fmt::format("AffirmationText_{}", suit),
+                       [suit](Node root) { BuildAffirmation(root, suit); });
   }
   Template::Register("DangerText", BuildDangerText);
   Template::Register("InformationText", BuildInformationText);

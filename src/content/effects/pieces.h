@@ -10,7 +10,8 @@ namespace Effects {
 
 // Particles on a child of their own. With no sprite's name they are soft glows.
 Ref<ParticleSystem> Spray(Node parent, std::string_view sprite, ParticleSettings settings, Vec3 at = {});
-Ref<ParticleSystem> SprayInCanvas(Node parent, std::string_view sprite, ParticleSettings settings, Vec2 at = {});
+Ref<ParticleSystem> SprayInCanvas(Node parent, std::string_view sprite, ParticleSettings settings,
+                                  Vec2 at = {});
 
 // Plays as the object appears, and is cut off if the object goes first.
 void Sound(Node object, std::string_view clip);

@@ -12,7 +12,8 @@
 namespace {
 
 // A band of colour with a pale thread weaving down it.
-const ShaderRegistration kRibbonShader("Ribbon", {.declarations = "uniform vec4 _RibbonColor;", .fragment = R"(
+const ShaderRegistration kRibbonShader("Ribbon",
+                                       {.declarations = "uniform vec4 _RibbonColor;", .fragment = R"(
   float across = uv.x * 2.0 - 1.0;
   float band = 1.0 - smoothstep(0.6, 1.0, abs(across));
   float thread = 1.0 - smoothstep(0.12, 0.4, abs(across - 0.25 * sin(uv2.y * 14.0)));
@@ -58,7 +59,8 @@ const ContentRegistration kTrails([] {
     const std::string name(EnumName(suit));
     const auto number = static_cast<std::size_t>(suit);
     const Color color = Palette::Suits[number];
-    Register("AttackParticles_" + name, {color, "suit_" + Extensions::ToLower(name), "trail_attack", Anchor::Bottom});
+    Register("AttackParticles_" + name,
+             {color, "suit_" + Extensions::ToLower(name), "trail_attack", Anchor::Bottom});
     Register(fmt::format("WonderParticles_PowerUp_{}", number), {color, "star", "trail_gift"});
   }
   Register("WonderParticlesHealth", {Palette::Rose, "heart", "trail_gift"});

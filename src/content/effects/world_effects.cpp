@@ -1,13 +1,11 @@
-// What happens in the wood itself: blows, bursts, falling things and shadows. An enemy is about 2 units tall.
+// What happens in the wood itself: blows, bursts and falling things. An enemy is about 2 units tall.
 
 #include "content/effects/flipbooks.h"
 #include "content/effects/pieces.h"
 #include "content/kit/palette.h"
-#include "fx/feedback/floating_texts.h"
 #include "fx/props/animated_props.h"
 #include "fx/rendering/bloom_selective.h"
 #include "fx/rendering/face_camera.h"
-#include "fx/rendering/shadow.h"
 #include "platform/particles/ribbon_trail.h"
 #include "platform/random/random.h"
 #include "platform/render/camera.h"
@@ -28,7 +26,8 @@ constexpr Color kWater = Color::Hex(0x6CC3E6);
 // For what stands by itself. An effect on an enemy turns with the enemy.
 void StandAlone(Node root) { root->Add<Vantu::FaceCamera>()->stickToGround = false; }
 
-void PlayOnce(Node object, std::string_view flipbook, float width, float seconds, Color tint = Color::White()) {
+void PlayOnce(Node object, std::string_view flipbook, float width, float seconds,
+              Color tint = Color::White()) {
   FlipInWorld(object, flipbook, width, seconds, Ending::Delete);
   object->Get<MeshRenderer>()->color = tint;
 }
@@ -77,14 +76,15 @@ void BuildEnergyBurst(Node root) {
 void BuildEpicLight(Node root) {
   constexpr float kSeconds = 2.6f;
   const auto rays = [](float size, float spin) {
-    return ParticleSettings{.blend = Blend::Additive,
-                            .color = Palette::Candlelight,
-                            .colorOverLife = {{0, Color::Clear()}, {0.2f, Color::Grey(0.7f)}, {1, Color::White()}},
-                            .size = size,
-                            .sizeOverLife = Curve::Smooth({{0, 0.2f}, {0.3f, 0.7f}, {0.85f, 0.85f}, {1, 1.2f}}),
-                            .spin = spin,
-                            .bursts = {{1}},
-                            .lifetime = kSeconds};
+    return ParticleSettings{
+        .blend = Blend::Additive,
+        .color = Palette::Candlelight,
+        .colorOverLife = {{0, Color::Clear()}, {0.2f, Color::Grey(0.7f)}, {1, Color::White()}},
+        .size = size,
+        .sizeOverLife = Curve::Smooth({{0, 0.2f}, {0.3f, 0.7f}, {0.85f, 0.85f}, {1, 1.2f}}),
+        .spin = spin,
+        .bursts = {{1}},
+        .lifetime = kSeconds};
   };
   Spray(root, "shape_rays", rays(4, 50));
   Spray(root, "shape_rays", rays(2.6f, -80));
@@ -181,24 +181,6 @@ void BuildLanding(Node root, const Landing& landing) {
   DestroyAfter(root, kSeconds);
 }
 
-// ---- The rest
-
-void BuildExclamation(Node root) {
-  root->Add<Vantu::AnimCreatureExclamation>();
-  Cutout(root, "mote_exclamation", 0.6f, {0, 0.3f, 0});
-}
-
-// One unit wide, lying on the ground.
-void BuildShadow(Node root) {
-  constexpr float kDepth = 0.9f;
-  root->Add<Shadow>()->offset = {0, 0.02f, 0};
-  const Ref<MeshRenderer> blob = root->Add<MeshRenderer>();
-  blob->texture = Sprite::Find("blob_shadow").texture;
-  blob->lit = false;
-  blob->mesh.AddRect({{-0.5f, -kDepth / 2}, {0.5f, kDepth / 2}}, {{0, 0}, {1, 1}});
-  for (Vertex& corner : blob->mesh.vertices) std::swap(corner.position.y, corner.position.z);
-}
-
 void BuildSnapshotCamera(Node root) {
   root->Add<Camera>()->SetEnabled(false);
   root->Add<BloomSelective>();
@@ -216,14 +198,16 @@ const ContentRegistration kWorldEffects([] {
   Template::Register("HitExplodeFx", BuildHitExplosion);
 
   Template::Register("WalrusSplash", [](Node root) { BuildFallingThing(root, "mote_drop", 0.8f, kWater); });
-  Template::Register("TermightRock", [](Node root) { BuildFallingThing(root, "mote_rock", 0.7f, kDust, 400); });
+  Template::Register("TermightRock",
+                     [](Node root) { BuildFallingThing(root, "mote_rock", 0.7f, kDust, 400); });
   Template::Register("Anim_Fireball", [](Node root) { BuildFallingThing(root, "mote_flame", 0.8f, kEmber); });
-  Template::Register("GroundSplash", [](Node root) { BuildLanding(root, {"fx_splash", {}, "mote_drop", "fx_splash"}); });
-  Template::Register("GroundBurst", [](Node root) { BuildLanding(root, {"fx_puff", kDust, "mote_rock", "fx_rubble"}); });
-  Template::Register("Anim_FireSplash", [](Node root) { BuildLanding(root, {"fx_blaze", {}, "mote_flame", "fx_flare"}); });
+  Template::Register("GroundSplash",
+                     [](Node root) { BuildLanding(root, {"fx_splash", {}, "mote_drop", "fx_splash"}); });
+  Template::Register("GroundBurst",
+                     [](Node root) { BuildLanding(root, {"fx_puff", kDust, "mote_rock", "fx_rubble"}); });
+  Template::Register("Anim_FireSplash",
+                     [](Node root) { BuildLanding(root, {"fx_blaze", {}, "mote_flame", "fx_flare"}); });
 
-  Template::Register("CreatureExclamation", BuildExclamation);
-  Template::Register("BasicShadow", BuildShadow);
   Template::Register("RenderCameraBase", BuildSnapshotCamera);
 });
 

@@ -1,10 +1,13 @@
 // The battle locations. They differ only in their wood; components wake in the order of this list.
 
+#include "content/audio/scene_audio.h"
 #include "content/battle/battle_notices.h"
 #include "content/battle/encounters.h"
 #include "content/board/board.h"
 #include "content/scenes/battle_stage.h"
 #include "content/startup/scene_basics.h"
+#include "content/team/special_stage.h"
+#include "core/extensions/text.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 
@@ -13,7 +16,9 @@ namespace {
 void BuildBattleScene(Node root, const char* location) {
   AddSceneBasics(root, GameStages::Battle);
   BattleStage stage = BuildBattleStage(root, location);
+  AddSceneAudio(root, "music_" + Extensions::ToLower(location));
   BuildBoard(stage);
+  BuildSpecialStage(stage);
   BuildEncounters(stage);
   BuildBattleNotices(stage);
 }

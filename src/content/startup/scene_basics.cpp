@@ -1,6 +1,7 @@
 #include "content/startup/scene_basics.h"
 
 #include "content/analytics/analytics_content.h"
+#include "content/developer/developer_panel.h"
 #include "content/startup/loading_screen.h"
 #include "game/device/performance_service.h"
 #include "game/localisation/localize_cards.h"
@@ -28,6 +29,7 @@ void AddGameManager(Node root) {
       {DeckFormats::Russian, {"ru-RU"}},
   };
   AddAdsAndAttributionUpkeep(object);
+  AddDeveloperTools(object);
 }
 
 const ContentRegistration kStagingScene([] {

@@ -23,14 +23,17 @@ constexpr Spot kWindow{.at = {0, 11}, .size = {94, 94}};
 
 // The halo of a charged power breathes, and swells with its intensity.
 const ShaderRegistration kChargeShader(
-    "ChargeHalo", {.declarations = "uniform float _Intensity, _TimeOffset; uniform vec4 _Vantu_Time;",
-                   .vertex = "color.a *= _Intensity * (0.75 + 0.25 * sin(_Vantu_Time.z * 12.566 + _TimeOffset));",
-                   .fragment = R"(
+    "ChargeHalo",
+    {.declarations = "uniform float _Intensity, _TimeOffset; uniform vec4 _Vantu_Time;",
+     .vertex = "color.a *= _Intensity * (0.75 + 0.25 * sin(_Vantu_Time.z * 12.566 + _TimeOffset));",
+     .fragment = R"(
   return min(Texel(uv).a * color.a, 1.0) * vec4(color.rgb * vec3(1.0, 0.84, 0.35), 1.0);
 )"});
 
-Ref<Vantu::AnimatedFX> AddFlash(Node root, std::string name, std::string_view flipbook, float seconds, Vec2 size) {
-  const auto flash = Effects::Flip(Kit::Group(root, std::move(name), {.size = size}), flipbook, seconds, Ending::Hide);
+Ref<Vantu::AnimatedFX> AddFlash(Node root, std::string name, std::string_view flipbook, float seconds,
+                                Vec2 size) {
+  const auto flash =
+      Effects::Flip(Kit::Group(root, std::move(name), {.size = size}), flipbook, seconds, Ending::Hide);
   flash->autoPlay = false;
   return flash;
 }
@@ -79,13 +82,15 @@ void BuildAvatar(Node root, const std::string& suit) {
   AddPortrait(root, *look, suit);
   AddBadges(root, suit);
 
-  Effects::Flip(Kit::Group(root, "Anim_ChargeMeter_UI", {.size = {140, 164}}), "fx_avatar_twinkle", 1.4f, Ending::Loop);
+  Effects::Flip(Kit::Group(root, "Anim_ChargeMeter_UI", {.size = {140, 164}}), "fx_avatar_twinkle", 1.4f,
+                Ending::Loop);
   look->_chargeOverlayEffect = AddFlash(root, "ChargeOverlayEffect", "fx_avatar_flash", 0.6f, kCardSize);
   AddFlash(root, "Anim_AvatarCharge_UI", "fx_avatar_flash", 0.45f, kCardSize);
   AddFlash(root, "Anim_AvatarDamage_UI", "fx_claws", 0.5f, {150, 150});
 }
 
-// The presentation scales every figure to 10 units tall; how large a unit is drawn keeps wide ones on the screen.
+// The presentation scales every figure to 10 units tall; how large a unit is drawn keeps wide ones on the
+// screen.
 void BuildPosedFigure(Node root, const std::string& creature) {
   constexpr Vec2 kRoom{480, 400};
   constexpr float kPosedHeight = 10;
@@ -94,7 +99,8 @@ void BuildPosedFigure(Node root, const std::string& creature) {
   const Ref<Skeleton> figure = root->Add<Skeleton>(creature + "_1");
   figure->flipX = true;  // It enters from the left.
   const Vec2 drawn = figure->RestBounds().Size();
-  root->Add<SkeletonGraphic>()->canvasUnitsPerUnit = std::min(kRoom.y, kRoom.x * drawn.y / drawn.x) / kPosedHeight;
+  root->Add<SkeletonGraphic>()->canvasUnitsPerUnit =
+      std::min(kRoom.y, kRoom.x * drawn.y / drawn.x) / kPosedHeight;
 }
 
 const ContentRegistration kAvatars([] {
@@ -103,7 +109,12 @@ const ContentRegistration kAvatars([] {
     Template::Register("CardTemplate_PlayerAvatar" + name,
                        [suit = Extensions::ToLower(name)](Node root) { BuildAvatar(root, suit); });
   }
-  CREATURES
+
+  const Json catalogue = ContentFolder::ReadJson("data/creatures.json").value_or(Json());
+  for (const Json& creature : catalogue.Items()) {
+    const std::string name = creature["name"].AsString();
+    Template::Register("card_" + name + "_1", [name](Node root) { BuildPosedFigure(root, name); });
+  }
 });
 
 }  // namespace

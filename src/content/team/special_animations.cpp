@@ -98,23 +98,59 @@ std::vector<Animation> Animations() {
   const std::vector<Color> autumnal{Palette::Leaf, Palette::Gold, Palette::Moss};
 
   return {
-      {"Anim_EnergyBlastLong_UI", "fx_corona", Palette::Candlelight, "special_blast",
+      {"Anim_EnergyBlastLong_UI",
+       "fx_corona",
+       Palette::Candlelight,
+       "special_blast",
        {{"mote_star", Scatter(7, {30, 54}, gilded)}, {"mote_leaf", Scatter(4, {34, 50}, autumnal)}}},
       {"Anim_BatllCry_UI", "fx_roar", kPlain, "special_cry", {{"mote_spark", Scatter(8, {24, 50}, gilded)}}},
-      {"Anim_BuzzKill_UI", "fx_lightning", kPlain, "special_buzz", {{"mote_spark", Scatter(12, {24, 56}, gilded)}}},
-      {"Anim_HealingLight_UI", "fx_halo", Palette::Candlelight, "special_heal",
-       {{"heart", Rise(22, {36, 64}, {350, 650}), kFloor}, {"mote_spark", Rise(40, {20, 44}, {500, 900}), kFloor}}},
-      {"Anim_EnergyStampede_UI", "fx_roar", kDust, "special_gallop",
-       {{"mote_streak", Gallop(50, {10, 18}, 0.08f), kWings}, {"mote_horseshoe", Gallop(14, {54, 80}), kWings}}},
-      {"Anim_TermightBlast_UI", "fx_roar", kDust, "special_quake",
-       {{"mote_cloud", Rise(18, {130, 200}, {60, 220}, kDust), {0, -230}}, {"mote_rock", Scatter(7, {40, 84})}}},
-      {"Anim_FlameBlast_UI", "fx_corona", Color::Hex(0xF59A33), "special_blaze",
+      {"Anim_BuzzKill_UI",
+       "fx_lightning",
+       kPlain,
+       "special_buzz",
+       {{"mote_spark", Scatter(12, {24, 56}, gilded)}}},
+      {"Anim_HealingLight_UI",
+       "fx_halo",
+       Palette::Candlelight,
+       "special_heal",
+       {{"heart", Rise(22, {36, 64}, {350, 650}), kFloor},
+        {"mote_spark", Rise(40, {20, 44}, {500, 900}), kFloor}}},
+      {"Anim_EnergyStampede_UI",
+       "fx_roar",
+       kDust,
+       "special_gallop",
+       {{"mote_streak", Gallop(50, {10, 18}, 0.08f), kWings},
+        {"mote_horseshoe", Gallop(14, {54, 80}), kWings}}},
+      {"Anim_TermightBlast_UI",
+       "fx_roar",
+       kDust,
+       "special_quake",
+       {{"mote_cloud", Rise(18, {130, 200}, {60, 220}, kDust), {0, -230}},
+        {"mote_rock", Scatter(7, {40, 84})}}},
+      {"Anim_FlameBlast_UI",
+       "fx_corona",
+       Color::Hex(0xF59A33),
+       "special_blaze",
        {{"mote_flame", Rise(40, {90, 170}, {300, 750}), kFloor}}},
-      {"Anim_FlashFire_UI", "fx_corona", Color::Hex(0xF59A33), "special_blaze", {{"mote_flame", Engulf(18, {240, 340})}}},
-      {"Anim_SmokeUp_UI", "fx_halo", kPlain, "special_puff", {{"mote_cloud", Rise(26, {120, 200}, {400, 800}), kFloor}}},
-      {"Anim_HookahSmoke_UI", "fx_halo", kLilac, "special_puff",
+      {"Anim_FlashFire_UI",
+       "fx_corona",
+       Color::Hex(0xF59A33),
+       "special_blaze",
+       {{"mote_flame", Engulf(18, {240, 340})}}},
+      {"Anim_SmokeUp_UI",
+       "fx_halo",
+       kPlain,
+       "special_puff",
+       {{"mote_cloud", Rise(26, {120, 200}, {400, 800}), kFloor}}},
+      {"Anim_HookahSmoke_UI",
+       "fx_halo",
+       kLilac,
+       "special_puff",
        {{"mote_cloud", Rise(20, {110, 190}, {150, 400}, kLilac), kFloor}}},
-      {"Anim_FlimFlamSmoke_UI", "fx_corona", kLilac, "special_puff",
+      {"Anim_FlimFlamSmoke_UI",
+       "fx_corona",
+       kLilac,
+       "special_puff",
        {{"mote_cloud", Engulf(16, {260, 360}, kLilac)}, {"mote_star", Scatter(5, {30, 50}, gilded)}}},
   };
 }
@@ -123,7 +159,8 @@ void BuildAnimation(Node root, const Animation& animation) {
   root->SetSize({640, 640});
   Flip(root, animation.flipbook, kSeconds, Ending::Delete);
   root->Get<Image>()->color = animation.tint;
-  for (const Shower& shower : animation.showers) SprayInCanvas(root, shower.sprite, shower.settings, shower.at);
+  for (const Shower& shower : animation.showers)
+    SprayInCanvas(root, shower.sprite, shower.settings, shower.at);
   Sound(root, animation.sound);
 }
 
@@ -167,7 +204,8 @@ void BuildRush(Node root, std::string_view creature, std::string_view sound) {
     Vec2 feet;
     float scale;
   };
-  constexpr Runner kFlock[] = {{{-210, 10}, 0.24f}, {{-110, 70}, 0.28f}, {{-160, -150}, 0.3f}, {{-20, -110}, 0.42f}};
+  constexpr Runner kFlock[] = {
+      {{-210, 10}, 0.24f}, {{-110, 70}, 0.28f}, {{-160, -150}, 0.3f}, {{-20, -110}, 0.42f}};
 
   root->SetSize({280, 300});
   ParticleSettings wake = Paper({8, 14}, 0.25f);
@@ -201,7 +239,8 @@ const ContentRegistration kSpecialAnimations([] {
   Template::Register("Anim_CuttingRemark_UI", BuildScissors);
   Template::Register("ClockFX", BuildClock);
   Template::Register("Anim_BatRush", [](Node root) { BuildRush(root, "bat", "special_flutter"); });
-  Template::Register("Anim_HorseflyRush", [](Node root) { BuildRush(root, "rockinghorsefly", "special_gallop"); });
+  Template::Register("Anim_HorseflyRush",
+                     [](Node root) { BuildRush(root, "rockinghorsefly", "special_gallop"); });
 });
 
 }  // namespace

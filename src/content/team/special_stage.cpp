@@ -11,8 +11,8 @@
 
 namespace {
 
-// The sunburst turns about a point behind the creature's chest. Both pictures are placed by the line of sight,
-// so they keep their size whatever the backdrop's depth.
+// The sunburst turns about a point behind the creature's chest. Both pictures are placed by the line of
+// sight, so they keep their size whatever the backdrop's depth.
 const ShaderRegistration kStageShader("SpecialStage", {.declarations = R"(
   uniform sampler2D _MainTex, _MaskTex;
   uniform float _AlphaCutOff, _ReverseAlpha;
@@ -59,7 +59,7 @@ void AddTitle(Node root, Vantu::UIPowerSelectionScreen& screen) {
   curve->VertexCurve = Curve::Smooth({{0, 0}, {0.5f, 1}, {1, 0}});
   curve->CurveScale = 26;
   curve->animationDelay = 0;
-  curve->SpeedMultiplier = 2;
+  curve->SpeedMultiplier = 3.5f;
 }
 
 // Where the leaping avatar comes to rest.
