@@ -1,6 +1,5 @@
 // The object that starts the game, and what each service is made from.
 
-#include "board/cards/card_service.h"
 #include "content/analytics/analytics_content.h"
 #include "core/pooling/template_pooling.h"
 #include "fx/audio/audio_service.h"
@@ -48,7 +47,6 @@ void ChooseServices(OrviaBootstrap& bootstrap) {
   bootstrap.langaugeService = Template("Language", BuildLanguageService);
   bootstrap.localisationService = Bare<TableLocalisationServiceProvider>("Localisation");
   bootstrap.cardService = Template::Load("CardServiceProvider");
-  if (!bootstrap.cardService) bootstrap.cardService = Bare<CardServiceProvider>("Cards");
   bootstrap.saveGameServiceTemplate = Template("SaveGame", BuildSaveService);
   bootstrap.audioServiceTemplate = Template::Load(Services::AudioService::kTemplate);
   bootstrap.appsFlyerServiceTemplate = Template("Attribution", BuildAttributionService);
