@@ -13,8 +13,8 @@ namespace {
 
 Ref<LoginPlayButton> AddPlayButton(Node view) {
   const auto parts =
-      Kit::TextButton(view, "PlayButton", Tone::Confirm, {Anchor::Bottom, {0, 134}, {290, 100}});
-  parts.label->style = Style::Action.Sized(44).text;
+      Kit::TextButton(view, "PlayButton", Tone::Confirm, {Anchor::Bottom, {0, 132}, {350, 98}});
+  parts.label->style = Style::Action.Sized(40).text;
 
   const auto play = parts.object->Add<LoginPlayButton>();
   play->_canvasGroup = parts.object->Add<CanvasGroup>(0);

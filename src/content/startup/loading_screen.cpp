@@ -73,7 +73,7 @@ HintCard AddHintCard(Node group, std::string name, std::string_view ribbon) {
   picture->keepAspect = true;
   Kit::Picture(card, "Divider", "divider", {Anchor::Bottom, {0, 188}});
   return {card, Kit::Ribbon(card, "Ribbon", {Anchor::Top, {0, -8}}, {}, ribbon), picture,
-          Kit::Text(card, "Body", Style::Body, {Anchor::Bottom, {0, 104}, {390, 140}})};
+          Kit::Text(card, "Body", Style::Body.Sized(26), {Anchor::Bottom, {0, 108}, {396, 132}})};
 }
 
 Node AddHints(Node cards, std::string name, const Json& entries) {
