@@ -19,6 +19,8 @@ class Card;
 
 class PlayerHUD : public Component {
  public:
+  static constexpr float kOpenBubbleHeight = 190;
+
   static inline Ref<PlayerHUD> instance;
 
   Ref<UIPowerDialog> PowerDialog() const { return _powerDialog; }
@@ -60,12 +62,10 @@ class PlayerHUD : public Component {
   void OnUpdate() override;
   void CountMelds();
   void ShowMeldCount(int count);
-  void MovePauseBubble();
-  Vec3 CentreOnGameCanvas(Node source);
+  void FadePauseBubble();
 
   float currentMeldCount = 0;
   float targetMeldCount = 0;
-  Node helperRT;
   bool pauseBubbleEnabled = false;
   float pauseBubbleFactor = 0;
 };

@@ -2,24 +2,22 @@
 // the gold, and moves the player on to the next.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "analytics/ads/ad_unit.h"
 #include "core/services/injection.h"
 #include "core/storage/features.h"
+#include "economy/gold/gold_meter.h"
 #include "game/config/game_config_data.h"
 #include "platform/audio/audio_clip.h"
 #include "ui/panels/ui_inspector_base.h"
 
-class AdUnitAsset;
 class IRandomService;
 class IRemoteConfigService;
 class Image;
-class Pin;
 class Skeleton;
 class UIContinuePromptDialog;
-
 namespace Services::Ads {
 class IAdsService;
 }
@@ -35,7 +33,7 @@ class UIVictoryScreen : public UIInspectorBase {
   void ExitToMap();
   void OnContinueClicked();
 
-  std::shared_ptr<AdUnitAsset> _winAdUnit;
+  AdUnitHandle _winAdUnit;
   FeatureFlag _showVictoryGold;
   // The heroine's clips: the first plays once and the others loop.
   std::vector<std::string> _animationSequence;
@@ -46,6 +44,31 @@ class UIVictoryScreen : public UIInspectorBase {
   AudioClip victoryAudio;
   Ref<Image> fullScreenTap;
   Ref<CanvasGroup> cg;
+
+ private:
+  void OnWake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnConfigChanged();
+
+  void PlayHeroine();
+  void ShowGold();
+  void ClearTheBattlefield();
+  Routine AnimateRewards();
+  Routine EnableDismissButtonRoutine();
+  bool ShouldShowInterstitial(int battleIndex) const;
+  Action ShowInterstitial() const;
+
+  bool showBGinstantly = false;
+  bool bannerUnravelled = false;
+  Node _coinsTextTrans;
+  GameConfigData::Ads::Ad _cachedAdConfig;
+  Pin _goldMeterPin{"VictoryScreen"};
+
+  Ref<::Services::Ads::IAdsService> _adsService;
+  Ref<IRemoteConfigService> _configService;
+  Ref<IRandomService> _randomService;
+  INJECTED_SERVICES(_adsService, _configService, _randomService)
 };
 
 }  // namespace Vantu

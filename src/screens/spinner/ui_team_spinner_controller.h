@@ -36,7 +36,7 @@ class UITeamSpinnerController : public Component {
   WaitForUIClosed waitForUIClosed;
 
   Ref<UILabelButton> _button;
-  Ref<Vantu::UICardFactory> _factory;
+  std::shared_ptr<const Vantu::UICardFactory> _factory;
   Ref<UITeamSpinner> _ui;
   Ref<UITeamSpinnerAnimator> _animator;
 

@@ -1,0 +1,10 @@
+#include "screens/battle/game_canvas.h"
+
+#include "game/game.h"
+#include "platform/scene/scene_object.h"
+
+void GameCanvas::OnStart() { Vantu::Game::GameCanvas = this; }
+
+void GameCanvas::show() { Object()->SetActive(true); }
+
+void GameCanvas::hide() { Object()->SetActive(false); }
