@@ -79,7 +79,7 @@ void AddPauseBubble(Node parent, Ref<PlayerHUD> hud) {
   const auto slot = [&](float fromBottom) { return Spot{Anchor::Bottom, {0, 46 + fromBottom * kTrayStep}, {58, 58}}; };
   AddMusicToggle(tray, slot(2));
   AddSoundToggle(tray, slot(1));
-  Kit::RoundButton(tray, "Exit", Tone::Danger, slot(0), "glyph_door")->OnClick(hud, &PlayerHUD::exitGame);
+  Kit::RoundButton(tray, "Exit", Tone::Danger, slot(0), "glyph_home")->OnClick(hud, &PlayerHUD::exitGame);
   Kit::RoundButton(bubble, "Pause", Tone::Quiet, {.size = kButtonSize}, "glyph_pause")
       ->OnClick(hud, &PlayerHUD::togglePauseBubble);
 }
