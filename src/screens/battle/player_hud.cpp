@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/player/player.h"
 #include "messaging/signals/interface.h"
+#include "platform/math/scalars.h"
 #include "platform/scene/scene_object.h"
 #include "platform/time/time.h"
 #include "platform/widgets/canvas_group.h"

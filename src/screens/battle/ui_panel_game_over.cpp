@@ -12,6 +12,7 @@
 #include "game/scenes/ui_loading_screen.h"
 #include "map/walk/free_roam_controller.h"
 #include "messaging/signals/battle.h"
+#include "platform/math/scalars.h"
 #include "platform/routines/waits.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"

@@ -9,6 +9,7 @@
 #include "core/services/random_service.h"
 #include "fx/audio/music_controller.h"
 #include "game/config/game_config.h"
+#include "game/config/game_config_fields.h"
 #include "game/game.h"
 #include "game/player/player.h"
 #include "game/scenes/scene_names.h"

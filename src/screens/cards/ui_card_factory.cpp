@@ -1,5 +1,6 @@
 #include "screens/cards/ui_card_factory.h"
 
+#include "platform/math/scalars.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/graphics/image.h"
