@@ -5,6 +5,7 @@
 #include "content/battle/encounters.h"
 #include "content/board/board.h"
 #include "content/scenes/battle_stage.h"
+#include "content/screens/battle_screens.h"
 #include "content/startup/scene_basics.h"
 #include "content/team/special_stage.h"
 #include "core/extensions/text.h"
@@ -20,6 +21,8 @@ void BuildBattleScene(Node root, const char* location) {
   BuildBoard(stage);
   BuildSpecialStage(stage);
   BuildEncounters(stage);
+  BuildBattleHud(stage);
+  BuildTeamSpinner(stage);
   BuildBattleNotices(stage);
 }
 

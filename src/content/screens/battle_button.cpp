@@ -22,7 +22,8 @@ Node AddBigBattleButton(Node parent, const Spot& spot) {
   const auto button = parts.object->Add<Vantu::BigBattleButton>();
   button->battleButtonPressed = AudioClip::Load("battle_button");
   button->_battleTypeIcon = Kit::Picture(parts.object, "TypeIcon", "page", {Anchor::Left, {50, 6}, {68, 68}});
-  button->battleHintArrow = Kit::Picture(holder, "HintArrow", "arrow", {Anchor::Top, {0, 46}, {80, 80}})->Object();
+  button->battleHintArrow =
+      Kit::Picture(holder, "HintArrow", "arrow", {Anchor::Top, {0, 46}, {80, 80}})->Object();
   button->battleHintArrow->Add<Vantu::NotificationBadge>();
   parts.button->OnClick(button, &Vantu::BigBattleButton::beginStoryOrRandomBattle);
   parts.object->Add<Orvia::BigBattleButtonController>()->_button = button;

@@ -37,7 +37,8 @@ Ref<Vantu::AnimatedFX> AddFlash(Node parent, std::string name, std::string_view 
 }
 
 void AddHealthBar(Node table, Ref<PlayerHUD> hud) {
-  const auto fill = Kit::Bar(table, "PlayerHealthBar", {Anchor::Bottom, {12, 21}, {470, 34}}, Color::Hex(0xD8475C));
+  const auto fill =
+      Kit::Bar(table, "PlayerHealthBar", {Anchor::Bottom, {12, 21}, {470, 34}}, Color::Hex(0xD8475C));
   const Node bar = fill->Object()->Parent();
   fill->Object()->SetName("PlayerHealthMeterFill");
   hud->healthMeterFill = fill;
@@ -76,7 +77,9 @@ void AddPauseBubble(Node parent, Ref<PlayerHUD> hud) {
   tray->Add<PauseTray>()->hud = hud;
   Kit::Backing(tray, "Backing", "panel_dark");
 
-  const auto slot = [&](float fromBottom) { return Spot{Anchor::Bottom, {0, 46 + fromBottom * kTrayStep}, {58, 58}}; };
+  const auto slot = [&](float fromBottom) {
+    return Spot{Anchor::Bottom, {0, 46 + fromBottom * kTrayStep}, {58, 58}};
+  };
   AddMusicToggle(tray, slot(2));
   AddSoundToggle(tray, slot(1));
   Kit::RoundButton(tray, "Exit", Tone::Danger, slot(0), "glyph_home")->OnClick(hud, &PlayerHUD::exitGame);

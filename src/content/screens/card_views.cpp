@@ -1,5 +1,6 @@
 // A creature's tile, for the spinner and for browsing the collection.
 #include "content/kit/screens.h"
+#include "platform/math/scalars.h"
 #include "platform/scene/resources.h"
 #include "platform/skeleton/clip_player.h"
 #include "platform/widgets/widgets.h"
@@ -50,22 +51,26 @@ void BuildTile(Node root, std::size_t suit) {
   root->Place(Anchor::Centre, {}, kTileSize);
   const auto view = root->Add<UITeamInspectorCard>();
   view->cardStaticBG = Kit::Picture(root, "CreatureCardBG", fmt::format("tile_{}", kSuitNames[suit]));
-  view->creatureCardAnimated =
-      Kit::Picture(root, "CreatureCardAnimated", "shape_rays", {.at = {0, 12}, .size = {112, 112}}, Palette::Candlelight)
-          ->Object();
-  view->cardBack = Kit::Picture(root, "CreatureCardImage", "card_simple_orvia_1", {.at = {0, 13}, .size = {102, 102}});
+  view->creatureCardAnimated = Kit::Picture(root, "CreatureCardAnimated", "shape_rays",
+                                            {.at = {0, 12}, .size = {112, 112}}, Palette::Candlelight)
+                                   ->Object();
+  view->cardBack =
+      Kit::Picture(root, "CreatureCardImage", "card_simple_orvia_1", {.at = {0, 13}, .size = {102, 102}});
   view->cardButton = Kit::Pressable(view->cardBack->Object());
   view->cardButton->look = ButtonLook::Unchanging();
   view->cardBack->touchMargin = 8;
   Kit::Picture(root, "Frame", fmt::format("tile_frame_{}", kSuitNames[suit]));
   view->_sheen = AddSheen(root);
 
-  view->attackIconImage = Kit::Picture(root, "AttackIcon", "attack", {Anchor::BottomLeft, {26, 25}, {28, 28}});
+  view->attackIconImage =
+      Kit::Picture(root, "AttackIcon", "attack", {Anchor::BottomLeft, {26, 25}, {28, 28}});
   view->attackText = Kit::Text(view->attackIconImage->Object(), "AttackText", Style::Amount.Sized(26),
                                {Anchor::Right, {28, 0}, {56, 32}});
 
-  view->powerFrameImage = Kit::Picture(root, "PowerIconBase", "round_gold", {Anchor::Right, {-18, -18}, {40, 40}});
-  view->powerIcon = Kit::Picture(view->powerFrameImage->Object(), "PowerIcon", "star", {.at = {0, 2}, .size = {28, 28}});
+  view->powerFrameImage =
+      Kit::Picture(root, "PowerIconBase", "round_gold", {Anchor::Right, {-18, -18}, {40, 40}});
+  view->powerIcon =
+      Kit::Picture(view->powerFrameImage->Object(), "PowerIcon", "star", {.at = {0, 2}, .size = {28, 28}});
   view->powerIcon->fill = Fill::FromBottom;
   view->_newBanner = AddNewBanner(root);
 }
@@ -74,12 +79,15 @@ std::shared_ptr<Vantu::UICardFactory> MakeFactory() {
   const auto factory = std::make_shared<Vantu::UICardFactory>();
   factory->_spriteCache = Vantu::UISpriteAtlasLoader::instance;
   for (std::size_t suit = 0; suit < kSuitNames.size(); ++suit) {
-    const Template tile(fmt::format("CardView_{}", kSuitNames[suit]), [suit](Node root) { BuildTile(root, suit); });
+    const Template tile(fmt::format("CardView_{}", kSuitNames[suit]),
+                        [suit](Node root) { BuildTile(root, suit); });
     factory->_unlockedTemplatesBySuitIndex[suit] = factory->_lockedTemplatesBySuitIndex[suit] = tile;
   }
   return factory;
 }
 
-const ContentRegistration kCardViews([] { Resources::Register<Vantu::UICardFactory>("CardFactory", MakeFactory); });
+const ContentRegistration kCardViews([] {
+  Resources::Register<Vantu::UICardFactory>("CardFactory", MakeFactory);
+});
 
 }  // namespace

@@ -19,16 +19,20 @@ Kit::DialogParts AddWindow(Node root, const Kit::DialogPlan& plan) {
 }
 
 Ref<Label> AddReward(Node window, std::string name, float x, std::string_view icon, std::string_view term) {
-  const Node slot = Kit::Picture(window, std::move(name), "panel_inset", {Anchor::Bottom, {x, 292}, {196, 124}})->Object();
+  const Node slot =
+      Kit::Picture(window, std::move(name), "panel_inset", {Anchor::Bottom, {x, 292}, {196, 124}})->Object();
   Kit::Picture(slot, "Icon", icon, {.at = {-52, 16}, .size = {68, 68}});
   Kit::Caption(slot, "Name", Style::Body.Sized(24), {Anchor::Bottom, {0, 24}, {180, 32}}, term);
   return Kit::Text(slot, "Amount", Style::Heading.Sized(40), {.at = {38, 16}, .size = {108, 56}});
 }
 
 void AddContinueWindow(Node root, Ref<UIPanel_GameOver> panel) {
-  const Node window = AddWindow(root, {.name = "Continue", .size = {490, 660}, .at = {0, -24}, .title = "GAME_OVER_TITLE"}).window;
+  const Node window =
+      AddWindow(root, {.name = "Continue", .size = {490, 660}, .at = {0, -24}, .title = "GAME_OVER_TITLE"})
+          .window;
   Kit::Picture(window, "Picture", "defeat_candle", {Anchor::Top, {0, -130}});
-  Kit::Caption(window, "Message", Style::Body.Sized(26), {Anchor::Top, {0, -254}, {420, 84}}, "GAME_OVER_OFFER");
+  Kit::Caption(window, "Message", Style::Body.Sized(26), {Anchor::Top, {0, -254}, {420, 84}},
+               "GAME_OVER_OFFER");
 
   const auto offer = window->Add<UIPanel_GameOverContinue>();
   offer->_healthLabelText = AddReward(window, "Health", -106, "heart", "GAME_OVER_HEALTH");
@@ -47,7 +51,8 @@ void AddContinueWindow(Node root, Ref<UIPanel_GameOver> panel) {
 void AddRetryWindow(Node root, Ref<UIPanel_GameOver> panel) {
   const Node window = AddWindow(root, {.name = "Retry", .size = {490, 530}, .title = "RETRY_TITLE"}).window;
   Kit::Picture(window, "Picture", "defeat_book", {Anchor::Top, {0, -130}});
-  Kit::Caption(window, "Message", Style::Body.Sized(26), {Anchor::Top, {0, -256}, {420, 84}}, "RETRY_MESSAGE");
+  Kit::Caption(window, "Message", Style::Body.Sized(26), {Anchor::Top, {0, -256}, {420, 84}},
+               "RETRY_MESSAGE");
   Kit::TextButton(window, "TryAgain", Tone::Confirm, {Anchor::Bottom, {0, 168}, {330, 92}}, "RETRY_CONFIRM")
       .button->OnClick(panel, &UIPanel_GameOver::retryBattle);
   Kit::TextButton(window, "GoHome", Tone::Quiet, {Anchor::Bottom, {0, 76}, {250, 76}}, "RETRY_QUIT")
@@ -67,7 +72,8 @@ void AddAbandonWarning(Node root, Ref<UIPanel_GameOver> panel) {
 
   const auto warning = dialog->Object()->Add<UIAbandonBattleConfirmDialog>();
   warning->_dialog = dialog;
-  warning->_counterText = Kit::Counter(dialog->_rootTransform, "Gold", "coin", {Anchor::Bottom, {10, 178}, {180, 54}}).value;
+  warning->_counterText =
+      Kit::Counter(dialog->_rootTransform, "Gold", "coin", {Anchor::Bottom, {10, 178}, {180, 54}}).value;
   dialog->Object()->Add<Vantu::AbandonBattleConfirmDialogController>()->_dialog = warning;
   panel->_confirmAbandonPanel = dialog;
   panel->_confirmAbandonDialog = warning;

@@ -17,11 +17,12 @@ void BuildToast(Node layer) {
 
   toast->popupRT = Kit::Group(object, "Popup", {.size = {490, 116}});
   toast->_canvasGroup = toast->popupRT->Add<CanvasGroup>();
-  toast->_shadowGraphics =
-      Kit::Picture(toast->popupRT, "Shadow", "shape_glow", {.at = {0, -30}, .size = {640, 200}}, Palette::Ink);
+  toast->_shadowGraphics = Kit::Picture(toast->popupRT, "Shadow", "shape_glow",
+                                        {.at = {0, -30}, .size = {640, 200}}, Palette::Ink);
   toast->_shadowRect = toast->_shadowGraphics->Object();
   Kit::Backing(toast->popupRT, "Backing", "panel_dark");
-  toast->_text = Kit::Text(toast->popupRT, "Message", Style::Pale.Sized(28), {.at = {0, 2}, .size = {440, 92}});
+  toast->_text =
+      Kit::Text(toast->popupRT, "Message", Style::Pale.Sized(28), {.at = {0, 2}, .size = {440, 92}});
 
   toast->_defaultStayDuration = 1.5f;
   toast->_shakeIntensity = 0.2f;

@@ -28,7 +28,8 @@ constexpr std::array kSuitNames{"diamonds", "clubs", "hearts", "spades"};
 
 // `unit` is a canvas unit's length in the world, which is what a cog measures in.
 Ref<UISpinnerCogController> AddReel(Node row, std::size_t suit, float unit) {
-  const auto casing = Kit::Picture(row, fmt::format("Reel_{}", kSuitNames[suit]), "reel_casing", {.size = kReelSize});
+  const auto casing =
+      Kit::Picture(row, fmt::format("Reel_{}", kSuitNames[suit]), "reel_casing", {.size = kReelSize});
   casing->touchable = true;
   const Node reel = casing->Object();
   Kit::Picture(reel, "Glow", "shape_glow", {.size = {124, 440}}, Palette::Suits[suit]);
@@ -62,7 +63,8 @@ Ref<UITeamSpinner> AddReels(Ref<Canvas> canvas, float unit) {
   spinner->_horizontalLayout = row->Add<LayoutGroup>();
   spinner->spread = kCardsApart * unit;
   spinner->locked = spinner->setDistance = true;  // So the wheels swell and shrink, and never turn.
-  for (std::size_t suit = 0; suit < kSuitNames.size(); ++suit) spinner->_uiSpinnersCogs[suit] = AddReel(row, suit, unit);
+  for (std::size_t suit = 0; suit < kSuitNames.size(); ++suit)
+    spinner->_uiSpinnersCogs[suit] = AddReel(row, suit, unit);
   return spinner;
 }
 
@@ -93,7 +95,8 @@ void Choreograph(UITeamSpinnerAnimator& animator, float unit) {
 void AddHeading(Node root, Ref<UITeamSpinnerController> controller) {
   const Node heading = Kit::Group(root, "Heading", {.at = {0, 330}, .size = {530, 90}});
   Kit::Ribbon(heading, "Ribbon", {.size = {400, 86}}, "SPINNER_TITLE", "ribbon_teal");
-  const auto close = Kit::RoundButton(heading, "Close", Tone::Quiet, {Anchor::Right, {-32, 4}, {60, 60}}, "glyph_close");
+  const auto close =
+      Kit::RoundButton(heading, "Close", Tone::Quiet, {Anchor::Right, {-32, 4}, {60, 60}}, "glyph_close");
 
   const auto animator = controller->_animator;
   animator->_closeButton = Kit::AsCloseButton(close);

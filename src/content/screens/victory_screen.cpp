@@ -50,11 +50,14 @@ class Confetti : public Component {
 
   void OnWake() override {
     constexpr int kScraps = 28;
-    constexpr std::array kColours{Palette::Gold, Palette::Rose, Palette::Leaf, Palette::Snow, Palette::Candlelight};
+    constexpr std::array kColours{Palette::Gold, Palette::Rose, Palette::Leaf, Palette::Snow,
+                                  Palette::Candlelight};
     RandomSource& chance = Random::Cosmetic();
     for (int i = 0; i < kScraps; ++i) {
-      const Node scrap = Kit::Picture(Object(), "Scrap", "victory_scrap", {}, chance.Pick(kColours))->Object();
-      _scraps.push_back({scrap, (static_cast<float>(i) + 0.5f) / kScraps, chance.Value(), chance.Range(0.12f, 0.22f)});
+      const Node scrap =
+          Kit::Picture(Object(), "Scrap", "victory_scrap", {}, chance.Pick(kColours))->Object();
+      _scraps.push_back(
+          {scrap, (static_cast<float>(i) + 0.5f) / kScraps, chance.Value(), chance.Range(0.12f, 0.22f)});
     }
   }
 
@@ -87,12 +90,16 @@ Ref<Skeleton> AddHeroine(Node content) {
 }
 
 void AddSpoils(Node content, const Spoils& spoils) {
-  const Node plaque = Kit::Picture(content, "Spoils", "panel_small", {.at = {14, -196}, .size = {400, 84}})->Object();
+  const Node plaque =
+      Kit::Picture(content, "Spoils", "panel_small", {.at = {14, -196}, .size = {400, 84}})->Object();
   plaque->Add<PopsIn>(0.7f);
-  Kit::Caption(plaque, "Caption", Style::Heading.Sized(30), {.at = {30, 3}, .size = {310, 64}}, spoils.caption);
+  Kit::Caption(plaque, "Caption", Style::Heading.Sized(30), {.at = {30, 3}, .size = {310, 64}},
+               spoils.caption);
   Kit::Picture(plaque, "Prize", spoils.sprite, {Anchor::Left, {20, 8}, {104, 104}});
 
-  Kit::Text(content, "CoinsText", Style::Banner.Sized(46), {.at = {0, -280}, .size = {400, 60}})->Object()->Add<PopsIn>(1.1f);
+  Kit::Text(content, "CoinsText", Style::Banner.Sized(46), {.at = {0, -280}, .size = {400, 60}})
+      ->Object()
+      ->Add<PopsIn>(1.1f);
 }
 
 Ref<UIContinuePromptDialog> AddContinuePrompt(Node root, Ref<UIVictoryScreen> screen) {
@@ -104,7 +111,8 @@ Ref<UIContinuePromptDialog> AddContinuePrompt(Node root, Ref<UIVictoryScreen> sc
   const auto prompt = object->Add<UIContinuePromptDialog>();
   prompt->_dialog = modal;
   prompt->_canvasGroup = object->Add<CanvasGroup>();
-  prompt->_confirmButton = Kit::TextButton(object, "Continue", Tone::Confirm, {.size = {300, 92}}, "VICTORY_CONTINUE").button;
+  prompt->_confirmButton =
+      Kit::TextButton(object, "Continue", Tone::Confirm, {.size = {300, 92}}, "VICTORY_CONTINUE").button;
   return prompt;
 }
 
@@ -134,8 +142,10 @@ void BuildVictoryScreen(Node root, const Spoils& spoils) {
 
 const ContentRegistration kVictoryScreens([] {
   FeatureAsset::Register("Show Victory Gold", true);
-  Template::Register("VictoryScreen_Page", [](Node root) { BuildVictoryScreen(root, {1, "page", "VICTORY_PAGE"}); });
-  Template::Register("VictoryScreen_Prize", [](Node root) { BuildVictoryScreen(root, {0, "star", "VICTORY_PRIZE"}); });
+  Template::Register("VictoryScreen_Page",
+                     [](Node root) { BuildVictoryScreen(root, {1, "page", "VICTORY_PAGE"}); });
+  Template::Register("VictoryScreen_Prize",
+                     [](Node root) { BuildVictoryScreen(root, {0, "star", "VICTORY_PRIZE"}); });
 });
 
 }  // namespace

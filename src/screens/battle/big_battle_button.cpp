@@ -24,7 +24,8 @@ void BigBattleButton::OnStart() {
 }
 
 void BigBattleButton::updateHintArrowVisiblity() {
-  battleHintArrow->SetActive(ModalDialog::VisibleCount() == 0 && Game::Player().BattleIndex() < kGuidedBattles);
+  battleHintArrow->SetActive(ModalDialog::VisibleCount() == 0 &&
+                             Game::Player().BattleIndex() < kGuidedBattles);
 }
 
 bool BigBattleButton::hideInSpecificCircumstances() const {
@@ -64,7 +65,9 @@ void UIStartBattleButton::OnEnable() {
   Listen(_button, &Button::clicked, [this] { StartBattle(); });
 }
 
-void UIStartBattleButton::OnUpdate() { _button->interactable = !Vantu::TaskController::instance->battleInProgress; }
+void UIStartBattleButton::OnUpdate() {
+  _button->interactable = !Vantu::TaskController::instance->battleInProgress;
+}
 
 void UIStartBattleButton::StartBattle() {
   if (Vantu::TaskController::instance->beginStoryOrRandomBattle()) Vantu::Game::playAudio(_pressSfx);

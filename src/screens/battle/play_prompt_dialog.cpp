@@ -4,5 +4,6 @@
 #include "ui/panels/ui_sliding_panel.h"
 
 void PlayPromptDialog::OnEnable() {
-  Follow(_difficultyLabel->isVisible, [this](bool visible) { _toggleModeSlidingPanel->isOnscreen = visible; });
+  Follow(_difficultyLabel->isVisible,
+         [this](bool visible) { _toggleModeSlidingPanel->isOnscreen = visible; });
 }

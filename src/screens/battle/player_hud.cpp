@@ -43,7 +43,8 @@ void PlayerHUD::OnWake() {
 void PlayerHUD::OnUpdate() {
   constexpr float kBubbleSeconds = 0.25f;
   CountMelds();
-  pauseBubbleFactor = Math::MoveTowards(pauseBubbleFactor, pauseBubbleEnabled ? 1 : 0, Time::Delta() / kBubbleSeconds);
+  pauseBubbleFactor =
+      Math::MoveTowards(pauseBubbleFactor, pauseBubbleEnabled ? 1 : 0, Time::Delta() / kBubbleSeconds);
   FadePauseBubble();
 }
 
@@ -68,7 +69,8 @@ void PlayerHUD::CountMelds() {
 void PlayerHUD::ShowMeldCount(int count) {
   const int level = count / kCardsPerLevel;
   meldScore->text = level > 0 ? fmt::format("{}x", level + 1) : "";
-  meldWheel->sprite = SpriteAtlasLoader()->GetSprite(fmt::format("multiplier_ring_{}{}", level, count % kCardsPerLevel));
+  meldWheel->sprite =
+      SpriteAtlasLoader()->GetSprite(fmt::format("multiplier_ring_{}{}", level, count % kCardsPerLevel));
 }
 
 void PlayerHUD::playZapFX() {
@@ -82,15 +84,21 @@ void PlayerHUD::hideMultiplier() {
   powerClock->SetActive(false);
 }
 
-Vec3 PlayerHUD::getHealthMeterAnchoredPosition3D() { return CentreOnGameCanvas(healthMeterFill->Object()->Parent()); }
+Vec3 PlayerHUD::getHealthMeterAnchoredPosition3D() {
+  return CentreOnGameCanvas(healthMeterFill->Object()->Parent());
+}
 
-Vec3 PlayerHUD::getCharacterCardAnchoredPosition3D(Ref<Card> card) { return CentreOnGameCanvas(card->cardImage); }
+Vec3 PlayerHUD::getCharacterCardAnchoredPosition3D(Ref<Card> card) {
+  return CentreOnGameCanvas(card->cardImage);
+}
 
 void PlayerHUD::setPauseButtonVisible(bool visible) { bubbleCG->Object()->SetActive(visible); }
 
 void PlayerHUD::showPauseButton(bool show) { bubbleSlidingHUD->SetVisible(show); }
 
-float PlayerHUD::bubbleHeight() const { return Interpolate::easeOutCubic(0.f, kOpenBubbleHeight, pauseBubbleFactor); }
+float PlayerHUD::bubbleHeight() const {
+  return Interpolate::easeOutCubic(0.f, kOpenBubbleHeight, pauseBubbleFactor);
+}
 
 void PlayerHUD::FadePauseBubble() { bubbleCG->alpha = Math::Lerp(0.5f, 1.f, pauseBubbleFactor); }
 

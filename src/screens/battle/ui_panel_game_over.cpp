@@ -37,7 +37,8 @@ void ShowPauseButton(bool shown) {
 // It rises with each continue of one attempt.
 int ContinuePrice() {
   const auto& costs = Game::Config().Data().costs;
-  return costs.continueGold + Game::Player().stats.currentBattleAttempt.continues * costs.continueGoldIncrement;
+  return costs.continueGold +
+         Game::Player().stats.currentBattleAttempt.continues * costs.continueGoldIncrement;
 }
 
 }  // namespace
@@ -119,14 +120,16 @@ void UIPanel_GameOver::OnSpentToContinue(bool automatically) {
   player.reviveHealth(reward.health);
   player.SetRedeals(player.Redeals() + reward.redeals);
   player.savePlayerData(false, "continue");
-  Hub::Publish(Signals::PlayerBattleContinued(price, &player, player.BattleIndex(), Game::QuestSystem().CurrentQuest()));
+  Hub::Publish(Signals::PlayerBattleContinued(price, &player, player.BattleIndex(),
+                                              Game::QuestSystem().CurrentQuest()));
   hide();
   BlurTheWood(false);
 }
 
 void UIPanel_GameOver::retryBattle() {
   Player& player = Game::Player();
-  Hub::Publish(Signals::PlayerBattleRetried{&player, player.BattleIndex(), Game::QuestSystem().CurrentQuest()});
+  Hub::Publish(
+      Signals::PlayerBattleRetried{&player, player.BattleIndex(), Game::QuestSystem().CurrentQuest()});
   StartRoutine(windowDisappearAnimation(retryPanelRT, true));
   hide();
   UILoadingScreen::instance->reloadScene(Game::getTargetLevel());

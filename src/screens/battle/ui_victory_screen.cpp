@@ -36,14 +36,16 @@ constexpr std::string_view kAdRuleKey = "ads.interstitials.win";
 void UIVictoryScreen::OnWake() {
   _coinsTextTrans = Object()->Find("CanvasGroup/CoinsText");
   const auto& rules = Game::Config().Data().ads.interstitials;
-  const auto win = std::ranges::find_if(rules, [](const auto& ad) { return Extensions::EqualsIgnoringCase(ad.id, "win"); });
+  const auto win = std::ranges::find_if(
+      rules, [](const auto& ad) { return Extensions::EqualsIgnoringCase(ad.id, "win"); });
   if (win != rules.end()) _cachedAdConfig = *win;
 }
 
 void UIVictoryScreen::OnEnable() {
   Framework::InjectServices(this, Framework::Injection::Lenient);
   if (_configService) _configService->Subscribe({this, &UIVictoryScreen::OnConfigChanged});
-  if (const Node camera2D = FindObject("Camera_2D")) Object()->Get<Canvas>()->camera = camera2D->Get<Camera>();
+  if (const Node camera2D = FindObject("Camera_2D"))
+    Object()->Get<Canvas>()->camera = camera2D->Get<Camera>();
   cg->Object()->SetActive(false);
   orviaSkeleton->Clear();
   _continueDialog->ConfirmButton()->clicked += {this, &UIVictoryScreen::OnContinueClicked};
@@ -134,8 +136,8 @@ void UIVictoryScreen::ExitToMap() {
   if (TaskController::instance) TaskController::instance->setBattleTaskWasCompleted();
   const int battleWon = Game::Player().BattleIndex() - 1;
   const bool advert = ShouldShowInterstitial(battleWon);
-  UILoadingScreen::instance->loadScene(SceneNames::kMap, /*enteringBattle=*/false, battleWon, advert ? "Hint_Ads" : "",
-                                       advert ? ShowInterstitial() : Action());
+  UILoadingScreen::instance->loadScene(SceneNames::kMap, /*enteringBattle=*/false, battleWon,
+                                       advert ? "Hint_Ads" : "", advert ? ShowInterstitial() : Action());
 }
 
 bool UIVictoryScreen::ShouldShowInterstitial(int battleIndex) const {

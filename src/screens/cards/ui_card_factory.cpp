@@ -13,7 +13,8 @@ namespace Vantu {
 
 Ref<UITeamInspectorCard> UICardFactory::Create(Ref<Card> data, bool isLocked, Action onClick) const {
   const auto& templates = isLocked ? _lockedTemplatesBySuitIndex : _unlockedTemplatesBySuitIndex;
-  const auto view = templates.at(static_cast<std::size_t>(data->cardSuit)).Instantiate()->Get<UITeamInspectorCard>();
+  const auto view =
+      templates.at(static_cast<std::size_t>(data->cardSuit)).Instantiate()->Get<UITeamInspectorCard>();
   SetCardDetails(view, data, data->name, isLocked, std::move(onClick));
   view->CardName = data->name;
   return view;
@@ -23,21 +24,23 @@ void UICardFactory::SetCardDetails(Ref<UITeamInspectorCard> cardUI, Ref<Card> ch
                                    std::string_view creatureName, bool isLocked, Action onClick) const {
   const CardStats& stats = characterCard->stats;
   cardUI->card = characterCard;
-  cardUI->cardBack->sprite =
-      _spriteCache->GetSprite(fmt::format("card_simple_{}_{}{}", creatureName, stats.evolutionLevel, isLocked ? "s" : ""));
+  cardUI->cardBack->sprite = _spriteCache->GetSprite(
+      fmt::format("card_simple_{}_{}{}", creatureName, stats.evolutionLevel, isLocked ? "s" : ""));
   cardUI->attackText->text = std::to_string(stats.getAttackValue());
   cardUI->cardButton->clicked.Clear();
   if (!isLocked) cardUI->cardButton->clicked += std::move(onClick);
 
-  if (!stats.specialIcon.empty()) cardUI->powerIcon->sprite = _spriteCache->GetSprite("icon_power_" + stats.specialIcon);
-  cardUI->powerIcon->fillAmount =
-      Math::InverseLerp(0, static_cast<float>(stats.powerShardsMax()), static_cast<float>(stats.powerShardsCollected));
+  if (!stats.specialIcon.empty())
+    cardUI->powerIcon->sprite = _spriteCache->GetSprite("icon_power_" + stats.specialIcon);
+  cardUI->powerIcon->fillAmount = Math::InverseLerp(0, static_cast<float>(stats.powerShardsMax()),
+                                                    static_cast<float>(stats.powerShardsCollected));
   cardUI->isCharged = stats.hasPowerCharged();
   cardUI->NewBanner()->SetTint(stats.getAlignmentAsColor());
   if (!isLocked) return;
 
   cardUI->cardStaticBG->color = stats.getAlignmentAsColor();
-  for (const Node part : {cardUI->powerIcon->Object(), cardUI->NewBanner()->Object(), cardUI->attackIconImage->Object()}) {
+  for (const Node part :
+       {cardUI->powerIcon->Object(), cardUI->NewBanner()->Object(), cardUI->attackIconImage->Object()}) {
     part->SetActive(false);
   }
 }

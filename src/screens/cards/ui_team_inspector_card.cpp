@@ -38,7 +38,8 @@ void UITeamInspectorCard::SetShowNewBanner(bool show) {
 }
 
 void UITeamInspectorCard::UpdateCharged() {
-  for (const Node part : {powerFrameImage ? powerFrameImage->Object() : Node(), powerCharge, creatureCardAnimated}) {
+  for (const Node part :
+       {powerFrameImage ? powerFrameImage->Object() : Node(), powerCharge, creatureCardAnimated}) {
     if (part) part->SetActive(isCharged);
   }
   if (powerIcon) powerIcon->fillAmount = isCharged ? 1 : 0;

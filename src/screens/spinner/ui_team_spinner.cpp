@@ -86,8 +86,10 @@ std::vector<UITeamSpinner::CardView> UITeamSpinner::SelectedCards() const {
   return selected;
 }
 
-std::vector<UITeamSpinner::CardView> UITeamSpinner::FindCards(const std::function<bool(CardView)>& predicate) const {
+std::vector<UITeamSpinner::CardView> UITeamSpinner::FindCards(
+    const std::function<bool(CardView)>& predicate) const {
   std::vector<CardView> found;
-  for (const auto& [suit, cards] : _cardsBySuit) std::ranges::copy_if(cards, std::back_inserter(found), predicate);
+  for (const auto& [suit, cards] : _cardsBySuit)
+    std::ranges::copy_if(cards, std::back_inserter(found), predicate);
   return found;
 }

@@ -30,7 +30,8 @@ void UITeamSpinnerAnimator::Show() {
   _spinner->spread = _showCogSpreadStart;
   _spinner->separation = _showCogSeparationStart;
   _spreadTween = Animate(&UITeamSpinner::spread, _showCogSpreadEnd, _showDuration, _cogSeparationCurve);
-  _separationTween = Animate(&UITeamSpinner::separation, _showCogSeparationEnd, _showDuration, _cogSeparationCurve);
+  _separationTween =
+      Animate(&UITeamSpinner::separation, _showCogSeparationEnd, _showDuration, _cogSeparationCurve);
 }
 
 void UITeamSpinnerAnimator::Commit() {
@@ -44,8 +45,9 @@ void UITeamSpinnerAnimator::Hide() {
   _separationTween.Kill();
   _spinner->SetIsOpen(false);
   HidePlayDialog();
-  _separationTween = Animate(&UITeamSpinner::separation, _hideCogSeparationEnd, _hideDuration, _hideCogSeparationCurve)
-                         .Then({this, &UITeamSpinnerAnimator::PutAway});
+  _separationTween =
+      Animate(&UITeamSpinner::separation, _hideCogSeparationEnd, _hideDuration, _hideCogSeparationCurve)
+          .Then({this, &UITeamSpinnerAnimator::PutAway});
 }
 
 void UITeamSpinnerAnimator::PutAway() {
@@ -53,7 +55,8 @@ void UITeamSpinnerAnimator::PutAway() {
   HidePlayDialog();
 }
 
-Tween UITeamSpinnerAnimator::Animate(float UITeamSpinner::* measure, float to, float seconds, const Curve& curve) {
+Tween UITeamSpinnerAnimator::Animate(float UITeamSpinner::* measure, float to, float seconds,
+                                     const Curve& curve) {
   const auto get = [spinner = _spinner, measure] { return *spinner.*measure; };
   const auto set = [spinner = _spinner, measure](float value) { *spinner.*measure = value; };
   return Tweens::Value(_spinner, get, set, to, seconds).With(curve);

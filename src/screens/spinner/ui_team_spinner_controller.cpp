@@ -24,7 +24,8 @@
 namespace Game = Vantu::Game;
 using CardView = UITeamSpinner::CardView;
 
-void UITeamSpinnerController::Populate(const std::vector<Ref<Vantu::Card>>& cards, const TeamSlots& selection) {
+void UITeamSpinnerController::Populate(const std::vector<Ref<Vantu::Card>>& cards,
+                                       const TeamSlots& selection) {
   _ui->ClearAll();
   for (const auto card : cards) AddCreature(card);
   SelectTeam(selection);
@@ -47,7 +48,8 @@ void UITeamSpinnerController::OnElementPressed(Ref<UISpinnerCogElement> element)
 void UITeamSpinnerController::SelectTeam(const TeamSlots& team) {
   for (const TeamSlot& slot : team) {
     const auto isMember = [&](CardView view) { return view->CardName == slot.Member().character; };
-    for (const CardView view : _ui->FindCards(isMember)) _ui->GetSpinner(slot.suit)->SetElement(view->Object());
+    for (const CardView view : _ui->FindCards(isMember))
+      _ui->GetSpinner(slot.suit)->SetElement(view->Object());
   }
 }
 
@@ -59,7 +61,9 @@ TeamSlots UITeamSpinnerController::SelectedTeam() const {
 
 void UITeamSpinnerController::Play() {
   if (!_button->interactable) return;
-  if (!Game::Player().TrySpendEnergy(Game::Config().Data().costs.battleEnergy, Vantu::EnergyUsages::EnterBattle)) return;
+  if (!Game::Player().TrySpendEnergy(Game::Config().Data().costs.battleEnergy,
+                                     Vantu::EnergyUsages::EnterBattle))
+    return;
   _button->interactable = false;
   StartRoutine(SendTeamIn());
 }
