@@ -17,7 +17,6 @@
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
 #include "platform/widgets/graphics/image.h"
-#include "screens/battle/player_hud.h"
 #include "team/card.h"
 
 namespace Vantu {
@@ -28,7 +27,7 @@ void GameBoard::showPowerDialogue(Ref<Card> theCard) {
 
   const bool charged = theCard->Stats().hasPowerCharged();
   const bool forSale = !charged && _allowUserToBuySpecialPowers;
-  _hud->PowerDialog()->Configure({
+  powerDialogueRT->Get<UIPowerDialog>()->Configure({
       .isCharged = charged || forSale,
       .notch = theCard->cardSuit,
       .message = theCard->getTranslatedSpecialDescription(),

@@ -35,9 +35,21 @@ constexpr float POST_ATTACK_SETTLE_DELAY = 0.8f;
 constexpr float POST_CARD_STICK_DELAY = 0.9f;
 
 ObjectiveController& Objectives() { return *Game::getObjectiveController(); }
-FreeRoamController& Walk() { return *Game::getFreeRoamController(); }
-LevelAreaController& Area() { return *LevelAreaController::instance; }
 Quest& Battle() { return *Game::QuestSystem().getCurrentQuest(); }
+
+// A battle can be fought on the spot, with no wood to walk through: then there is only the group at hand.
+
+void BlurWood(bool blurred) {
+  if (const auto walk = Game::getFreeRoamController()) walk->enableScreenBlur(blurred);
+}
+
+void WalkOn() {
+  if (const auto walk = Game::getFreeRoamController()) walk->stepForwards();
+}
+
+int WavesLeft() {
+  return LevelAreaController::instance ? LevelAreaController::instance->combatObjectiveCount() : 0;
+}
 
 auto CardsToSettle(const GameBoard* board) {
   return While([board] { return board->cardsStillAnimating(); });
@@ -104,7 +116,7 @@ Routine GameBoard::OpenBattle() {
   phase = BattlePhases::Battling;
   CommenceBattle();
   ShowEnemyCount();
-  Walk().stepForwards();
+  WalkOn();
 
   _bonusMultiplier = 1;
   meldCardsTotal = 0;
@@ -114,7 +126,7 @@ Routine GameBoard::OpenBattle() {
 
 Routine GameBoard::MeetGroup(Ref<ObjectiveGroup> group) {
   co_await While([group] { return group && !group->hasFinishedNameIntro(); });
-  if (group && Battle().bossBattle && Area().combatObjectiveCount() == 1) {
+  if (group && Battle().bossBattle && WavesLeft() == 1) {
     group->upgradeToBossBattle();
     co_await While([group] { return group && group->evolvingCreatures; });
   }
@@ -167,7 +179,7 @@ Routine GameBoard::Deal() {
 }
 
 Routine GameBoard::FillHand() {
-  Walk().enableScreenBlur(true);
+  BlurWood(true);
   turnsCounterLargeCanvasGroup->Object()->SetActive(true);
   turnsCounterImage->SetActive(false);
   cardsRemainingValue->SetActive(false);
@@ -191,7 +203,7 @@ Routine GameBoard::FillHand() {
   co_await Seconds(0.5f);
 
   showTurnsCounter = false;
-  if (!UIPowerSelectionScreen::isVisible() && !TUTORIAL_START_WITH_NINE_CARDS) Walk().enableScreenBlur(false);
+  if (!UIPowerSelectionScreen::isVisible() && !TUTORIAL_START_WITH_NINE_CARDS) BlurWood(false);
   co_await Seconds(0.5f);
 
   static const auto& HighlightChargedCardsFeature = Framework::Features::Get("Highlight Charged Cards");
@@ -241,7 +253,7 @@ Routine GameBoard::EndPlayerTurn(Ref<ObjectiveGroup> group) {
 
   discardUnusedCards();
   resetAttackStatus();
-  Walk().StartZoomOut();
+  if (const auto walk = Game::getFreeRoamController()) walk->StartZoomOut();
   co_await While([group] { return group && group->enemiesDying(); });
 
   for (int i = 0; i < Player::maxTeamMembers; ++i) {
@@ -303,7 +315,7 @@ Routine GameBoard::MoveOn(Ref<ObjectiveGroup> group) {
     co_await While([group] { return group && !group->playerMayPass(); });
   }
   if (group && group->playerMayPass()) Objectives().completeObjective();
-  if ((!group || group->playerMayPass()) && !Area().completedAllCombat()) Walk().stepForwards();
+  if ((!group || group->playerMayPass()) && WavesLeft() > 0) WalkOn();
 
   while (!group || group->combatCompleted()) {
     group = CurrentObjective();
@@ -312,6 +324,9 @@ Routine GameBoard::MoveOn(Ref<ObjectiveGroup> group) {
   co_await NextFrame();
 }
 
-void GameBoard::ShowEnemyCount() { enemyCountText->text = std::to_string(Area().enemyCount()); }
+void GameBoard::ShowEnemyCount() {
+  if (const auto area = LevelAreaController::instance)
+    enemyCountText->text = std::to_string(area->enemyCount());
+}
 
 }  // namespace Vantu

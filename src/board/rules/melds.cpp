@@ -89,9 +89,11 @@ class MeldFinder {
 
   void addSetMeldsToList() {
     std::ranges::sort(_cards, {}, [](int card) { return std::pair(ValueOf(card), SuitOf(card)); });
-    for (auto first = _cards.begin(); first != _cards.end(); ++first) {
-      const auto isOtherValue = [&](int card) { return ValueOf(card) != ValueOf(*first); };
-      OfferSets({first, std::find_if(first, _cards.end(), isOtherValue)});
+    for (auto first = _cards.begin(); first != _cards.end();) {
+      const auto last =
+          std::find_if(first, _cards.end(), [&](int card) { return ValueOf(card) != ValueOf(*first); });
+      OfferSets({first, last});
+      first = last;
     }
   }
 

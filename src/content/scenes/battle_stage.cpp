@@ -15,8 +15,8 @@ constexpr LayerMask kInterfaceLayers = Layers::Mask(Layer::Interface, Layer::Ove
 constexpr float kTableHeight = 200;
 
 // A fan of eight is a little wider than a phone, and leans to the right.
-constexpr float kHandScale = 0.95f;
-constexpr float kHandShift = -10;
+constexpr float kHandScale = 0.94f;
+constexpr float kHandShift = -13;
 
 Ref<Camera> AddMainCamera(Node root) {
   const Node object = root->AddChild("Main Camera");
