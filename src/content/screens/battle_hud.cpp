@@ -3,6 +3,8 @@
 #include "content/kit/screens.h"
 #include "content/screens/battle_screens.h"
 #include "content/screens/setting_toggles.h"
+#include "messaging/hub.h"
+#include "messaging/signals/battle.h"
 #include "platform/widgets/widgets.h"
 #include "screens/battle/player_hud.h"
 #include "ui/animation/clocks.h"
@@ -29,6 +31,26 @@ class PauseTray : public Component {
   }
 };
 
+// Slides its object away whenever the table sinks: on the walk, and once the battle is won.
+class LeavesWithTheTable : public Component {
+  void OnEnable() override { Hub::Subscribe(this, &LeavesWithTheTable::OnFullscreen); }
+  void OnDisable() override { Hub::UnsubscribeAll(this); }
+  void OnFullscreen(const Signals::FullscreenModeToggled& mode) {
+    Object()->Get<SlidingHUD>()->SetVisible(!mode.enabled);
+  }
+};
+
+// Shows its object only while the label has nothing to say.
+class MakesWayFor : public Component {
+ public:
+  explicit MakesWayFor(Ref<Label> label) : _label(label) {}
+
+ private:
+  void OnLateUpdate() override { Object()->Get<Image>()->SetEnabled(_label->text.empty()); }
+
+  Ref<Label> _label;
+};
+
 Ref<Vantu::AnimatedFX> AddFlash(Node parent, std::string name, std::string_view flipbook, float seconds) {
   const Node object = parent->AddChild(std::move(name));
   const auto flash = Effects::Flip(object, flipbook, seconds, Effects::Ending::Hide);
@@ -52,7 +74,11 @@ void AddHealthBar(Node table, Ref<PlayerHUD> hud) {
 
 // A pocket watch, with the ring for its bezel.
 void AddMultiplier(Node parent, Ref<PlayerHUD> hud) {
-  const Node holder = Kit::Group(parent, "Multiplier", {Anchor::BottomLeft, {58, 452}, {104, 104}});
+  const Node slider = Kit::Group(parent, "MultiplierSlider", {Anchor::BottomLeft, {62, 452}, {104, 104}});
+  Kit::SlidingHud(slider, {-170, 0})->visible = true;
+  slider->Add<LeavesWithTheTable>();
+
+  const Node holder = Kit::Group(slider, "Multiplier");
   hud->powerClock = Kit::Picture(holder, "PowerClock", "hud_watch")->Object();
   hud->powerClock->SetAnchoredPosition({0, 9});
   const Node hand = Kit::Picture(hud->powerClock, "Hand", "hud_watch_hand", {.at = {0, -9}})->Object();
@@ -60,6 +86,7 @@ void AddMultiplier(Node parent, Ref<PlayerHUD> hud) {
 
   hud->meldWheel = Kit::Picture(holder, "MeldWheel", "multiplier_ring_00");
   hud->meldScore = Kit::Text(hud->meldWheel->Object(), "MeldScore", Style::Banner.Sized(40));
+  hand->Add<MakesWayFor>(hud->meldScore);
   hud->multiplierChargeFX = AddFlash(holder, "ChargeFX", "hud_multiplier_charge", 0.5f);
   hud->multiplierZapFX = AddFlash(holder, "ZapFX", "hud_multiplier_zap", 0.4f);
 }

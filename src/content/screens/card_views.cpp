@@ -17,7 +17,7 @@ constexpr Vec2 kTileSize{116, 156};
 constexpr std::array kSuitNames{"diamonds", "clubs", "hearts", "spades"};
 
 Ref<UITeamInspectorCardNewBanner> AddNewBanner(Node tile) {
-  const auto tag = Kit::Picture(tile, "NewBanner", "tile_tag", {Anchor::Top, {0, -8}});
+  const auto tag = Kit::Picture(tile, "NewBanner", "tile_tag", {Anchor::Top, {0, -17}, {80, 28}});
   Kit::Caption(tag->Object(), "Label", Style::Amount.Sized(20), {.at = {0, 1}}, "CARD_NEW");
   const auto banner = tag->Object()->Add<UITeamInspectorCardNewBanner>();
   banner->_background = tag;
