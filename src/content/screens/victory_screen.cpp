@@ -134,7 +134,8 @@ void BuildVictoryScreen(Node root, const Spoils& spoils) {
   screen->orviaSkeleton = AddHeroine(content);
   Kit::Group(content, "Confetti")->Add<Confetti>();
   Kit::Picture(content, "Banner", "victory_banner", {.at = {0, 336}})->Object()->Add<PopsIn>(0);
-  Kit::CurvedTitle(content, "Title", {.at = {0, 362}, .size = {340, 90}}, "VICTORY_TITLE", Style::Banner.Sized(58));
+  Kit::CurvedTitle(content, "Title", {.at = {0, 362}, .size = {340, 90}}, "VICTORY_TITLE",
+                   Style::Banner.Sized(58));
   AddSpoils(content, spoils);
   screen->chestGroup = Kit::Group(content, "ChestGroup");
   screen->_continueDialog = AddContinuePrompt(root, screen);
