@@ -135,6 +135,8 @@ Ref<ObjectiveEnemy> ObjectiveGroup::AddEvolvedForm(ObjectiveEnemy& old) {
   if (!evolved) return {};
 
   evolved->Object()->SetLayer(kEvolutionLayer);
+  if (old.skeletonAnimation && evolved->skeletonAnimation)
+    evolved->skeletonAnimation->flipX = old.skeletonAnimation->flipX;
   old.setHighlightTintColor(evolution_tint_color, 1);
   evolved->setHighlightTintColor(evolution_tint_color, 1);
 

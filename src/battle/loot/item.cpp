@@ -35,6 +35,17 @@ constexpr Vec3 kTextOffset{0, 0.5f, 0};
 constexpr float kFlightSeconds = 0.786f;
 constexpr float kPocketedWidth = 40;
 
+Node SpawnShadowOf(Node item, Vec3 position) {
+  constexpr float kShadowWidth = 0.45f;
+  const auto shadows = Game::ItemPool->Get<Shadow>(Template::Load("BasicShadow"));
+  const auto prepare = [&](Ref<Shadow> shadow) {
+    shadow->SetTrackedObject(item);
+    // It may last have lain under a walrus.
+    shadow->Object()->SetLocalScale(kShadowWidth);
+  };
+  return shadows.Spawn(position, {}, prepare)->Object();
+}
+
 }  // namespace
 
 Ref<Item> Item::createItem(const std::string& itemName, Vec3 position, int index, int max) {
@@ -42,7 +53,6 @@ Ref<Item> Item::createItem(const std::string& itemName, Vec3 position, int index
   if (!source) return {};
 
   const auto items = Game::ItemPool->Get<Item>(source);
-  const auto shadows = Game::ItemPool->Get<Shadow>(Template::Load("BasicShadow"));
   const Ref<Item> spawned = items.Spawn(position, GameBoard::FullscreenWrapperRT, [&](Ref<Item> item) {
     const Node object = item->Object();
     item->Restore();
@@ -50,8 +60,7 @@ Ref<Item> Item::createItem(const std::string& itemName, Vec3 position, int index
     object->SetLocalRotation({});
     object->SetLocalScale(1);
 
-    item->shadowObject =
-        shadows.Spawn(position, {}, [&](Ref<Shadow> shadow) { shadow->SetTrackedObject(object); })->Object();
+    item->shadowObject = SpawnShadowOf(object, position);
     item->itemName = itemName;
     item->ReadRewards();
     item->position = item->originalPosition = position;

@@ -50,7 +50,8 @@ void BuildName(Node root) {
   Style style = Style::Title.Sized(34);
   style.text.wrap = true;
   style.text.lineSpacing = 1;
-  Kit::Text(root, "Countdown_Text", style, {.size = {200, 84}});
+  // Over its head, where the meter will be.
+  Kit::Text(root, "Countdown_Text", style, {.at = {0, 130}, .size = {200, 84}});
 }
 
 // The whole of it takes a touch.

@@ -1,0 +1,92 @@
+#include "battle/skirmish.h"
+
+#include "content/battle/battle_notices.h"
+#include "content/battle/encounters.h"
+#include "content/board/board.h"
+#include "content/kit/kit.h"
+#include "content/scenes/battle_stage.h"
+#include "content/screens/battle_screens.h"
+#include "content/team/special_stage.h"
+#include "core/extensions/text.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "support/booted_game.h"
+
+using namespace Vantu;
+
+namespace {
+
+constexpr Vec3 kEye{0, 1.6f, 0};
+constexpr Vec3 kMarker{0, 0.5f, 4.5f};
+
+void BuildClearing(Node root) {
+  BattleStage stage = BuildBattleStage(root, "Underwood");
+  stage.mainCamera->fieldOfView = 75;
+  stage.mainCamera->background = Palette::Moss;
+  stage.mainCamera->Object()->SetPosition(kEye);
+  stage.mainCamera->Object()->SetEuler({14, 0, 0});
+
+  const Node ground = root->AddChild("Ground");
+  ground->SetLayer(Layer::Ground);
+  ground->Add<GroundCollider>(Rect{{-50, -50}, {50, 50}});
+
+  BuildBoard(stage);
+  BuildSpecialStage(stage);
+  BuildEncounters(stage);
+  BuildBattleHud(stage);
+  BuildBattleNotices(stage);
+}
+
+}  // namespace
+
+void Skirmish::SetUp() {
+  BootGame(GameStages::Battle);
+  Template("Clearing", BuildClearing).Instantiate();
+  StepFrames(1);
+  board = Game::Board();
+  board->StopAllRoutines();
+  board->_bonusMultiplier = 1;
+  controller = Game::getObjectiveController();
+}
+
+void Skirmish::TearDown() { EXPECT_EQ(Log::Count(Log::Level::Exception), 0); }
+
+Skirmish::Group Skirmish::Muster(std::string_view creatures) {
+  const Group group = Template::Load("ObjectiveStandard").Instantiate()->Get<ObjectiveGroup>();
+  for (const std::string& name : Extensions::Words(creatures)) {
+    const Enemy enemy = group->addEntity(name, 1, 1);
+    enemy->setFacingLeft(group->entityCount() == 1);
+  }
+  group->setPosition(kMarker, Axis::Forward);
+  return group;
+}
+
+Skirmish::Group Skirmish::Meet(std::string_view creatures) {
+  const Group group = Muster(creatures);
+  controller->beginFreeRoamCombat(group);
+  EXPECT_TRUE(
+      StepUntil([&] { return group->hasFinishedNameIntro() && controller->hasFinishedAllActions(); }));
+  controller->showHealthMeters();
+  StepFrames(1);
+  return group;
+}
+
+void Skirmish::TakeTurn(Enemy enemy) {
+  StepSeconds(enemy->performAction());
+  StepFrames(1);
+  EXPECT_TRUE(StepUntil([&] { return enemy->hasFinishedAllActions(); }));
+  enemy->resetCounters();
+}
+
+void Skirmish::Suffer(Enemy enemy, std::string attack, std::string animation) {
+  CardStats::EnemyAttack& chosen = enemy->stats->enemyAttacks.front();
+  chosen.name = std::move(attack);
+  chosen.animation = std::move(animation);
+  enemy->chosenEnemyAttack = &chosen;
+  enemy->attackTurns = 1;
+  TakeTurn(enemy);
+}
+
+std::string Skirmish::OnMeter(Enemy enemy, std::string_view label) {
+  return enemy->healthObject->FindDescendant(label)->Get<Label>()->text;
+}
