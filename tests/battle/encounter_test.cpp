@@ -88,6 +88,34 @@ TEST_F(Encounters, LootLandsAndIsPaidOnceForATouch) {
   }
 }
 
+TEST_F(Encounters, TheLastOneEarnsALifeAndTheVictoryScreen) {
+  Game::Player().ForceBattleIndex(5);
+  Game::Player().decreaseLives();
+  const int lives = Game::Player().getLives();
+  KillAndGather(MeetOne("bat"));
+
+  controller->completeObjective();
+  EXPECT_FALSE(board->currentObjective || Game::Player().canTouchBoard);
+  StepSeconds(0.6f);
+  EXPECT_EQ(Game::Player().getLives(), lives + 1);
+  EXPECT_EQ(Game::Player().BattleIndex(), 6) << "the victory screen banks the battle";
+}
+
+TEST_F(Encounters, LeftInTheMiddleLeaveNothingToHoldUpTheNextBattle) {
+  const auto enemies = Meet("bat beetle dodo")->getCurrentEnemies();
+  enemies[0]->killEnemy();
+  ASSERT_TRUE(StepUntil([] { return Item::getVisibleItemsCount() > 0; }));
+  enemies[1]->killEnemy();
+
+  EnterClearing();
+  EXPECT_FALSE(enemies[1] || enemies[2]);
+  EXPECT_EQ(Item::getVisibleItemsCount(), 0);
+
+  const Pocket pocket;
+  KillAndGather(MeetOne("bat"));
+  EXPECT_GT(pocket.gold, 0);
+}
+
 TEST_F(Encounters, CompletingOneWhileAnotherWaitsTurnsToThatOne) {
   const Group first = Muster("bat");
   const Group second = Muster("beetle");

@@ -10,6 +10,7 @@
 #include "core/extensions/text.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "support/booted_game.h"
 
 using namespace Vantu;
@@ -20,6 +21,7 @@ constexpr Vec3 kEye{0, 1.6f, 0};
 constexpr Vec3 kMarker{0, 0.5f, 4.5f};
 
 void BuildClearing(Node root) {
+  AddSceneBasics(root, GameStages::Battle);
   BattleStage stage = BuildBattleStage(root, "Underwood");
   stage.mainCamera->fieldOfView = 75;
   stage.mainCamera->background = Palette::Moss;
@@ -40,9 +42,14 @@ void BuildClearing(Node root) {
 }  // namespace
 
 void Skirmish::SetUp() {
-  BootGame(GameStages::Battle);
-  Template("Clearing", BuildClearing).Instantiate();
-  StepFrames(1);
+  BootGame();
+  Scenes::Register("Clearing", BuildClearing);
+  EnterClearing();
+}
+
+void Skirmish::EnterClearing() {
+  Scenes::Load("Clearing");
+  StepFrames(2);
   board = Game::Board();
   board->StopAllRoutines();
   board->_bonusMultiplier = 1;

@@ -20,6 +20,8 @@ class Skirmish : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Loads the scene afresh.
+  void EnterClearing();
   // Lined up where a marker would put them.
   static Group Muster(std::string_view creatures);
   // Until their names have gone by and they stand ready.
