@@ -75,7 +75,7 @@ void AddHealthBar(Node table, Ref<PlayerHUD> hud) {
 // A pocket watch, with the ring for its bezel.
 void AddMultiplier(Node parent, Ref<PlayerHUD> hud) {
   const Node slider = Kit::Group(parent, "MultiplierSlider", {Anchor::BottomLeft, {62, 452}, {104, 104}});
-  Kit::SlidingHud(slider, {-170, 0})->visible = true;
+  Kit::SlidingHud(slider, {-170, 0});
   slider->Add<LeavesWithTheTable>();
 
   const Node holder = Kit::Group(slider, "Multiplier");
