@@ -74,8 +74,8 @@ void AddHealthBar(Node table, Ref<PlayerHUD> hud) {
 
 // A pocket watch, with the ring for its bezel.
 void AddMultiplier(Node parent, Ref<PlayerHUD> hud) {
-  const Node slider = Kit::Group(parent, "MultiplierSlider", {Anchor::BottomLeft, {62, 452}, {104, 104}});
-  Kit::SlidingHud(slider, {-170, 0});
+  const Node slider = Kit::Group(parent, "MultiplierSlider", {Anchor::BottomRight, {-62, 428}, {104, 104}});
+  Kit::SlidingHud(slider, {170, 0});
   slider->Add<LeavesWithTheTable>();
 
   const Node holder = Kit::Group(slider, "Multiplier");
@@ -93,7 +93,7 @@ void AddMultiplier(Node parent, Ref<PlayerHUD> hud) {
 
 void AddPauseBubble(Node parent, Ref<PlayerHUD> hud) {
   constexpr Vec2 kButtonSize{64, 64};
-  const Node slider = Kit::Group(parent, "PauseSlider", {Anchor::TopRight, {-46, -146}, kButtonSize});
+  const Node slider = Kit::Group(parent, "PauseSlider", {Anchor::TopRight, {-46, -44}, kButtonSize});
   hud->bubbleSlidingHUD = Kit::SlidingHud(slider, {120, 0});
   const Node bubble = Kit::Group(slider, "PauseBubble");
   hud->bubbleCG = bubble->Add<CanvasGroup>();
