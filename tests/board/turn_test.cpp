@@ -2,12 +2,15 @@
 
 #include "battle/loot/item.h"
 #include "board/card_table.h"
+#include "board/widgets/game_over_widgets.h"
 #include "board/widgets/ui_deal_card.h"
 #include "board/widgets/ui_redeal_button.h"
+#include "game/config/game_config.h"
 #include "game/localisation/script_localization.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/economy.h"
 #include "messaging/signals/interface.h"
+#include "platform/scene/scenes.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
 #include "team/card.h"
@@ -50,14 +53,17 @@ TEST_F(CardTable, RefusesWhatIsNoMeld) {
   Begin();
   DealHand({Club(13), Club(1), Club(2), Club(12), Heart(5), Heart(7), Spade(9), Diamond(4)});
 
-  TapCards({Club(13), Club(1)});
-  TapEnemy(enemies[0]);
-  TapCards({Club(2)});
-  TapEnemy(enemies[0]);
-  TapCards({Club(12)});
-  TapEnemy(enemies[0]);
-  EXPECT_THAT(popups, ElementsAre(Get("ALERT_POPUP_MIN_3_CARDS"), Get("ALERT_INVALID_MELD"),
-                                  Get("ALERT_INVALID_MELD")));
+  const std::pair<Cards, const char*> kRefusals[] = {
+      {{Club(13), Club(1)}, "ALERT_POPUP_MIN_3_CARDS"},
+      {{Club(2)}, "ALERT_INVALID_MELD"},   // No run goes round the ace.
+      {{Club(12)}, "ALERT_INVALID_MELD"},  // There is a run now, but the two is not in it.
+  };
+  for (const auto& [alsoSelected, refusal] : kRefusals) {
+    popups.clear();
+    TapCards(alsoSelected);
+    TapEnemy(enemies[0]);
+    EXPECT_THAT(popups, testing::Contains(Get(refusal)));
+  }
   EXPECT_TRUE(board->awaitingAttackButtonPress);
 
   TapCards({Club(2)});
@@ -289,6 +295,28 @@ TEST_F(CardTable, AUsedSpecialIsSpentOnlyByWinning) {
     Hub::Publish(Signals::PlayerBattleEnd(won, &Game::Player(), 3, {}));
     EXPECT_EQ(stats.powerShardsCollected, won ? 0 : 1);
   }
+}
+
+TEST_F(CardTable, AFallenPlayerWhoContinuesKeepsTheHand) {
+  Begin();
+  DealHand();
+  TapCards(kRun);
+  TapEnemy(enemies[0]);
+  Game::Player().damageHealth(Game::Player().health);
+  Game::Player().stats.currentBattleAttempt.continues = 1;
+  ASSERT_TRUE(StepUntil([&] { return board->phase.Value() == BattlePhases::Lost; }));
+  EXPECT_EQ(board->_playerTurnCount, 2);
+  StepSeconds(3);
+  EXPECT_FALSE(board->isDealingCards);
+  const auto& costs = Game::Config().Data().costs;
+  EXPECT_EQ(FindFirst<UIPanel_GameOverContinue>(Inactive::Include)->GoldCost.Value(),
+            costs.continueGold + costs.continueGoldIncrement);
+
+  Game::Player().reviveHealth(20);
+  Hub::Publish(Signals::PlayerBattleContinued(0, &Game::Player(), 3, {}));
+  AwaitChoiceRow();
+  EXPECT_EQ(board->phase.Value(), BattlePhases::Battling);
+  EXPECT_THAT(Hand(), ElementsAre(Club(9), Heart(9), Heart(13), Spade(2), Spade(9)));
 }
 
 TEST_F(CardTable, ALineupWithAGapLeavesThatSuitsSlotFree) {

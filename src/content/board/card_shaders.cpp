@@ -35,7 +35,7 @@ float pulse = 0.5 + 0.5 * sin(time * 5.0);
 
 vec4 ring = vec4(0.09, 0.05, 0.15, 1.0) * 0.5 * (1.0 - smoothstep(-4.0, 11.0, outside));
 ring = Over(Halo(vec3(1.0, 0.5, 0.1), outside, 2.5, 16.0) * strong, ring);
-ring = Over(Halo(vec3(1.0, 0.9, 0.35), outside, 2.0 + 3.0 * pulse, 12.0 + 14.0 * pulse) * hinted, ring);
+ring = Over(Halo(vec3(1.0, 0.62, 0.95), outside, 3.0 + 3.0 * pulse, 12.0 + 14.0 * pulse) * hinted, ring);
 ring = Over(Halo(vec3(0.6, 0.93, 1.0), outside, 5.0, 20.0) * selected, ring);
 ring = Over(Halo(vec3(0.58, 1.0, 0.32), outside, 6.0, 23.0 + 3.0 * pulse) * melded, ring);
 
@@ -49,10 +49,10 @@ face.rgb *= mix(vec3(1.0), gilt, strong * paper);
 
 // A gleam crosses a hinted card.
 float gleam = 1.0 - smoothstep(8.0, 30.0, abs(point.y * 0.8 + point.x * 0.6 + 190.0 - fract(time * 0.7) * 380.0));
-face.rgb *= mix(vec3(1.0), vec3(1.0, 0.95, 0.7), hinted * paper);
+face.rgb *= mix(vec3(1.0), vec3(1.0, 0.86, 1.0), hinted * pulse * paper);
 face.rgb = mix(face.rgb, vec3(face.a), hinted * gleam * 0.75);
 
-face.rgb *= mix(vec3(1.0), vec3(0.9, 1.0, 0.8), melded * paper);
+face.rgb *= mix(vec3(1.0), vec3(0.95, 1.0, 0.92), melded * paper);
 face.rgb *= mix(vec3(1.0, 0.42, 0.2), vec3(1.0), clamp(color.r, 0.0, 1.0));
 return Over(face, ring);
 )"});

@@ -50,6 +50,7 @@ void BuildPlayingCard(Node root) {
 
   Style rankStyle = Style::Heading.Sized(56);
   rankStyle.text.wrap = false;
+  rankStyle.text.fontMaterial = {.outline = Palette::Ink, .outlineWidth = 0.022f};
   face->_rankText = Kit::Text(root, "Rank", rankStyle, {Anchor::TopLeft, {32, -30}, {54, 72}});
   root->Add<UIPlayingCardDecorator>()->_card = face;
 
@@ -127,7 +128,7 @@ void BuildScratch(Node root) { Effects::Flip(root, "card_scratch", 0.5f, Ending:
 
 DeckThemeAsset::SuitSprites SuitLook(std::string_view suit, Color colour) {
   DeckThemeAsset::SuitSprites look{
-      .colour = colour * Color::Grey(0.86f),
+      .colour = colour,
       .lockedColor = colour * Color::Grey(0.45f),
       .textMaterial = {.outline = colour * Color::Grey(0.8f), .outlineWidth = 0.11f, .shadow = Palette::Ink},
       .suitGlyph = Sprite::Find(fmt::format("suit_{}", suit))};
