@@ -102,9 +102,8 @@ class Card : public Tracked {
   void refreshPowerBar();
   void setShimmerEnabled(bool enabled);
   void showCardFlashFX();
-  void updateSpecialPowerFlash() {
-    if (stats.hasPowerCharged()) showCardFlashFX();
-  }
+  // Now and then, to remind the player of a charged power.
+  void updateSpecialPowerFlash();
   void showDamageFX();
   void stopChargeFX();
 

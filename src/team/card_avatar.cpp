@@ -267,6 +267,10 @@ void Card::setShimmerEnabled(bool enabled) {
 
 void Card::showCardFlashFX() { Replay(cardFlashFX); }
 
+void Card::updateSpecialPowerFlash() {
+  if (playableCharacterCard && playableCharacterCard->IsCharged) showCardFlashFX();
+}
+
 void Card::showDamageFX() { Replay(damageFX); }
 
 void Card::stopChargeFX() {

@@ -146,7 +146,7 @@ void ObjectiveEnemy::displayAttackName() {
 }
 
 void ObjectiveEnemy::showHealthMeters() {
-  if (!UIPowerSelectionScreen::isVisible()) showHealth = true;
+  if (!UIPowerSelectionScreen::hidesEnemyMeters()) showHealth = true;
 }
 
 void ObjectiveEnemy::AimMeter() {

@@ -56,7 +56,8 @@ void AddPortrait(Node root, UIPlayableCharacterCard& look, const std::string& su
 
 void AddBadges(Node root, const std::string& suit) {
   const Node plate = Kit::Picture(root, "PowerFrame", "avatar_plate", {Anchor::Bottom, {0, 17}})->Object();
-  Style name = Style::Body.Sized(20);
+  Style name = Style::Body.Sized(20).Coloured(Color::White());
+  name.text.fontMaterial.face = Palette::Ink;  // The card sets its colour, to light it or dim it.
   name.text.minSize = 11;  // The longest names are known by their pictures.
   name.text.wrap = false;
   Kit::Text(plate, "PowerText", name, {.at = {0, 1}, .size = {102, 28}});
@@ -66,11 +67,11 @@ void AddBadges(Node root, const std::string& suit) {
   const Node attack = Kit::Picture(root, "AttackIcon", "avatar_badge_" + suit, corner)->Object();
   Kit::Text(attack, "AttackText", Style::Amount.Sized(26), {.at = {0, 2}, .size = {52, 40}});
 
-  const Vec2 medal{-13, -12};
-  Kit::Picture(root, "PowerIconBase", "avatar_medal", {Anchor::TopRight, medal, {48, 48}});
-  Kit::Picture(root, "PowerIcon", "icon_power_attack", {Anchor::TopRight, medal, {32, 32}});
+  const Vec2 medal{-18, 52};
+  Kit::Picture(root, "PowerIconBase", "avatar_medal", {Anchor::BottomRight, medal, {48, 48}});
+  Kit::Picture(root, "PowerIcon", "icon_power_attack", {Anchor::BottomRight, medal, {32, 32}});
 
-  const Node weakened = Kit::Picture(root, "Weakened", "pill", {.at = {0, -20}, .size = {104, 32}})->Object();
+  const Node weakened = Kit::Picture(root, "Weakened", "pill", {.at = {0, 20}, .size = {104, 32}})->Object();
   Kit::Text(weakened, "WeakenedText", Style::Pale.Sized(20).Coloured(Color::Hex(0xDCC8FF)));
 }
 
@@ -92,10 +93,10 @@ void BuildAvatar(Node root, const std::string& suit) {
 // The presentation scales every figure to 10 units tall; how large a unit is drawn keeps wide ones on the
 // screen.
 void BuildPosedFigure(Node root, const std::string& creature) {
-  constexpr Vec2 kRoom{480, 400};
+  constexpr Vec2 kRoom{470, 370};
   constexpr float kPosedHeight = 10;
 
-  root->SetAnchors({0.5f, 0.37f});
+  root->SetAnchors({0.5f, 0.36f});
   const Ref<Skeleton> figure = root->Add<Skeleton>(creature + "_1");
   figure->flipX = true;  // It enters from the left.
   const Vec2 drawn = figure->RestBounds().Size();

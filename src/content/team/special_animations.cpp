@@ -119,7 +119,7 @@ std::vector<Animation> Animations() {
        "fx_roar",
        kDust,
        "special_gallop",
-       {{"mote_streak", Gallop(50, {10, 18}, 0.08f), kWings},
+       {{"mote_streak", Gallop(50, {50, 90}, 0.08f), kWings},
         {"mote_horseshoe", Gallop(14, {54, 80}), kWings}}},
       {"Anim_TermightBlast_UI",
        "fx_roar",
@@ -167,7 +167,7 @@ void BuildAnimation(Node root, const Animation& animation) {
 // It wells up from the foot of the screen.
 void BuildWave(Node root) {
   root->SetAnchors(Anchor::BottomLeft, Anchor::TopRight);
-  root->SetOffsets({-40, -240}, {40, -60});
+  root->SetOffsets({-40, -240}, {40, 60});
   Flip(root, "fx_wave", kSeconds, Ending::Delete);
   SprayInCanvas(root, "mote_drop", Rise(36, {30, 60}, {500, 900}));
   Sound(root, "special_wave");
@@ -208,7 +208,7 @@ void BuildRush(Node root, std::string_view creature, std::string_view sound) {
       {{-210, 10}, 0.24f}, {{-110, 70}, 0.28f}, {{-160, -150}, 0.3f}, {{-20, -110}, 0.42f}};
 
   root->SetSize({280, 300});
-  ParticleSettings wake = Paper({8, 14}, 0.25f);
+  ParticleSettings wake = Paper({40, 70}, 0.25f);
   wake.loop = wake.leaveBehind = true;
   wake.rate = 60;
   wake.area = {200, 280, 0};

@@ -54,7 +54,7 @@ void AddBackdrop(Node root, Vantu::UIPowerSelectionScreen& screen) {
 }
 
 void AddTitle(Node root, Vantu::UIPowerSelectionScreen& screen) {
-  screen.specialText = Kit::Text(root, "SpecialText", Style::Banner, {{0.5f, 0.82f}, {}, {490, 100}});
+  screen.specialText = Kit::Text(root, "SpecialText", Style::Banner, {{0.5f, 0.84f}, {}, {490, 100}});
   const Ref<CurvedText> curve = screen.specialText->Object()->Add<CurvedText>();
   curve->VertexCurve = Curve::Smooth({{0, 0}, {0.5f, 1}, {1, 0}});
   curve->CurveScale = 26;

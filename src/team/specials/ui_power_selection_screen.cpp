@@ -41,16 +41,6 @@ void BlurWood(bool blur) {
   if (const auto walk = Game::getFreeRoamController()) walk->enableScreenBlur(blur);
 }
 
-void ShowHealthMeters(bool show) {
-  const Ref<ObjectiveController> encounters = Game::getObjectiveController();
-  if (!encounters) return;
-  if (show) {
-    encounters->showHealthMeters();
-  } else {
-    encounters->hideHealthMeters();
-  }
-}
-
 Routine Shake(Node avatar, Vec3 rest) {
   constexpr float kSeconds = 0.75f;
   constexpr float kSwings = 6;
@@ -106,7 +96,7 @@ void UIPowerSelectionScreen::show(Ref<Card> card) {
   Game::getActionController()->deselectAllCards();
   GameBoard::instance->hideAllFingerPrints();
   StartRoutine(LeapIn(card));
-  ShowHealthMeters(false);
+  HideEnemyMeters(true);
   BlurWood(true);
   pushCardToSpecialQueue(card);
   Game::getActionController()->beginSpecialMove();
@@ -157,7 +147,7 @@ Routine UIPowerSelectionScreen::LeapIn(Ref<Card> card) {
   if (!performSpecialMove(0)) {
     hitBox->SetActive(false);
     BlurWood(false);
-    ShowHealthMeters(true);
+    HideEnemyMeters(false);
     Finish();
     co_return;
   }
@@ -237,7 +227,7 @@ Routine UIPowerSelectionScreen::Present() {
   BlurWood(false);
 
   co_await Until([this] { return !theFX; });
-  ShowHealthMeters(true);
+  HideEnemyMeters(false);
   co_await Seconds(kBreath);
   co_await Game::getActionController()->StartRoutineNamed(routine, currentCard);
   co_await Seconds(kBreath);
@@ -285,6 +275,17 @@ void UIPowerSelectionScreen::MoveCreatureTo(float x) const {
   if (specialCard) specialCard->SetAnchoredPosition({x, specialCard->AnchoredPosition().y});
 }
 
+void UIPowerSelectionScreen::HideEnemyMeters(bool hide) {
+  _hidingEnemyMeters = hide;
+  const Ref<ObjectiveController> encounters = Game::getObjectiveController();
+  if (!encounters) return;
+  if (hide) {
+    encounters->hideHealthMeters();
+  } else {
+    encounters->showHealthMeters();
+  }
+}
+
 void UIPowerSelectionScreen::Finish() {
   currentCard->finishedSpecial();
   currentCard->stopChargeFX();
@@ -297,7 +298,7 @@ void UIPowerSelectionScreen::Finish() {
 
   if (specialPowerInProgress()) {
     BlurWood(true);
-    ShowHealthMeters(false);
+    HideEnemyMeters(true);
   } else {
     Game::getActionController()->finishedSpecialMove();
   }

@@ -28,6 +28,8 @@ class UIPowerSelectionScreen final : public Component {
 
   // Whether there is a screen, and a special on it.
   static bool isVisible() { return instance && instance->specialPowerInProgress(); }
+  // The first part of that, until the stage clears for the special's effect.
+  static bool hidesEnemyMeters() { return instance && instance->_hidingEnemyMeters; }
 
   void show(Ref<Card> card);
   bool specialPowerInProgress() const { return !specialCardQueue.empty(); }
@@ -82,6 +84,7 @@ class UIPowerSelectionScreen final : public Component {
   void ReverseBackdrop(float cutOff);
   void ShowTitle();
   void MoveCreatureTo(float x) const;
+  void HideEnemyMeters(bool hide);
   void Finish();
 
   Ref<Card> specialActivatedCard;
@@ -92,6 +95,7 @@ class UIPowerSelectionScreen final : public Component {
   std::vector<Ref<Card>> specialCardQueue;
   CardStats::SpecialMove specialMove;
 
+  bool _hidingEnemyMeters = false;
   Ref<Image> _backdrop;
   bool updateAnime = false;
   bool reverseAlpha = false;

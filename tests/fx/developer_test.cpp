@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "fx/developer/game_debugger.h"
+#include "game/save/save_game_service.h"
+#include "platform/device/launch_options.h"
+#include "platform/scene/scenes.h"
+#include "platform/widgets/system/console_commands.h"
+#include "platform/widgets/system/debug_console.h"
+#include "support/booted_game.h"
+#include "support/log_capture.h"
+
+using namespace Vantu;
+
+namespace {
+
+TEST(DeveloperTools, PlayersHaveNone) {
+  BootGame();
+  StepFrames(2);
+  EXPECT_FALSE(GameDebugger::instance);
+  EXPECT_FALSE(FindFirst<DebugConsole>());
+  EXPECT_FALSE(ConsoleCommands::Run("redeal 5"));
+}
+
+TEST(DeveloperTools, TheConsoleCheats) {
+  LaunchOptions::Current().developer = true;
+  BootGame();
+  StepFrames(2);
+  EXPECT_TRUE(FindFirst<DebugConsole>());
+
+  const LogCapture log;
+  const int redeals = Game::Player().Redeals();
+  for (const char* line : {"redeal 5", "battle 3", "unlockCreature nobody", "unlockCreature WALRUS"}) {
+    EXPECT_TRUE(ConsoleCommands::Run(line));
+  }
+  EXPECT_EQ(log.Count(fmt::format("Redeals: {}", redeals + 5)), 1);
+  EXPECT_EQ(log.Count("Selecting authored battle 3"), 1);
+  EXPECT_EQ(log.Count("Creature `nobody` not found."), 1);
+  EXPECT_TRUE(Game::Player().IsCardCharged("walrus"));
+}
+
+TEST(DeveloperTools, ABackupBringsTheSaveBack) {
+  LaunchOptions::Current().developer = true;
+  BootGame();
+  const Ref<GameDebugger> cheats = GameDebugger::instance;
+  const int gold = Game::Player().getGold();
+  cheats->cheatSaveGameState(1);
+  cheats->cheatAddCurrency();
+  Game::Player().savePlayerData(false);
+
+  cheats->cheatRestoreGameState(2);
+  Game::SaveGame()->LoadLocal();
+  EXPECT_EQ(Game::Player().getGold(), gold + 1000);
+  cheats->cheatRestoreGameState(1);
+  Game::SaveGame()->LoadLocal();
+  EXPECT_EQ(Game::Player().getGold(), gold);
+}
+
+}  // namespace
