@@ -9,7 +9,6 @@
 #include "platform/math/scalars.h"
 #include "platform/routines/waits.h"
 #include "platform/scene/scene_object.h"
-#include "platform/widgets/graphics/image.h"
 #include "team/card.h"
 #include "team/specials/special_routines.h"
 #include "team/specials/ui_power_selection_screen.h"
@@ -70,7 +69,6 @@ Routine TossToBlade(PlayingCard card) {
   Vec3 rest;
   float angle = 0;
   card->underSpecialPowerControl = true;
-  card->getCardBackImage()->Object()->SetActive(true);
   GameBoard::instance->getCardPlayingPosition(card, rest, angle);
   GameBoard::instance->removeFromHand(card);
 
