@@ -57,7 +57,8 @@ TEST(AnimatedFX, ShowsItsFramesRowByRowFromTheTop) {
 }
 
 TEST(AnimatedFX, EndsAsItIsTold) {
-  const auto held = AddSheet(Ending::Nothing), looped = AddSheet(Ending::Loop), hidden = AddSheet(Ending::Hide);
+  const auto held = AddSheet(Ending::Nothing), looped = AddSheet(Ending::Loop),
+             hidden = AddSheet(Ending::Hide);
   const auto deleted = AddSheet(Ending::Delete), faded = AddSheet(Ending::FadeOut);
   StepSeconds(1.1f);
   EXPECT_EQ(held->getCurrentFrame(), 15);
@@ -97,8 +98,9 @@ TEST(Feedback, LandsOverItsPointAndRemovesItself) {
   createPlayerDamageNumber(3, {});
   createHitFX("Slash", {});
   createComboText(2, corner, "Gold");
-  for (const char* effect : {"Anim_ImpactMedium", "Anim_EnergyBurst", "ParticleEpicLight", "Anim_SmokeDeath",
-                             "SmokeExplosion", "HitExplodeFx", "GroundSplash", "GroundBurst", "Anim_FireSplash"}) {
+  for (const char* effect :
+       {"Anim_ImpactMedium", "Anim_EnergyBurst", "ParticleEpicLight", "Anim_SmokeDeath", "SmokeExplosion",
+        "HitExplodeFx", "GroundSplash", "GroundBurst", "Anim_FireSplash"}) {
     createParticlesOnEntity(hud, {}, effect);
   }
   StepSeconds(3);

@@ -12,7 +12,9 @@ namespace {
 // Hears what a tap on an avatar leads to.
 struct Witness : Tracked {
   Witness() { Hub::Subscribe(this, &Witness::OnAttempt, &Witness::OnPopup); }
-  void OnAttempt(const Signals::RecordUserAction<UseSpecialPower>& message) { reason = message.action.Context; }
+  void OnAttempt(const Signals::RecordUserAction<UseSpecialPower>& message) {
+    reason = message.action.Context;
+  }
   void OnPopup(const Signals::ShowNotificationPopup& message) { popup = message.message; }
 
   std::optional<States> reason;

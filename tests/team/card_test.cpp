@@ -1,8 +1,8 @@
 #include "team/card.h"
 
-#include <gmock/gmock.h>
-
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "game/config/game_config.h"
 #include "game/creatures/creature_definition.h"
@@ -41,7 +41,8 @@ TEST(CardStats, GrowByATenthALevelInSinglePrecision) {
   UseBalance(kBalance);
   CardStats newt("newt");
   std::vector<int> healths;
-  for (newt.currentLevel = 1; newt.currentLevel <= 10; ++newt.currentLevel) healths.push_back(newt.getHealthValue());
+  for (newt.currentLevel = 1; newt.currentLevel <= 10; ++newt.currentLevel)
+    healths.push_back(newt.getHealthValue());
   EXPECT_THAT(healths, ElementsAre(100, 110, 121, 134, 147, 162, 178, 195, 215, 236));
 }
 

@@ -23,7 +23,8 @@ class Specials : public TeamSkirmish {
   }
 
   auto StrengthenedCount() const {
-    return std::ranges::count_if(board->cardsInHand, [](const auto& card) { return card->strengthMultiplier > 1; });
+    return std::ranges::count_if(board->cardsInHand,
+                                 [](const auto& card) { return card->strengthMultiplier > 1; });
   }
 
   Card _performer;
@@ -31,8 +32,8 @@ class Specials : public TeamSkirmish {
 
 TEST_F(Specials, EachDealsItsDamageToEveryEnemyAndLacksNoContent) {
   const std::pair<const char*, int> kDamage[] = {
-      {"splash_damage", 20}, {"termight", 15},     {"wildfire", 16},     {"fire_ball", 16},
-      {"buzz_kill", 12},     {"unbeleafable", 25}, {"blood_sucker", 10}, {"thundering_stampede", 10},
+      {"splash_damage", 20}, {"termight", 15},     {"wildfire", 16},      {"fire_ball", 16},
+      {"buzz_kill", 12},     {"unbeleafable", 25}, {"blood_sucker", 10},  {"thundering_stampede", 10},
       {"burrowed_time", 0},  {"dum_down", 0},      {"burning_hearts", 0}, {"fuming_mad", 0},
       {"gryphoon", 0},       {"meownificent", 0},  {"spine_tingling", 0}};
   const auto enemies = MeetSturdy("beetle dodo");
@@ -49,7 +50,8 @@ TEST_F(Specials, EachDealsItsDamageToEveryEnemyAndLacksNoContent) {
     EXPECT_EQ(enemy->pausedTurnsRemaining, 2);
   }
   // The shows that no creature has yet have no titles either.
-  for (const auto& lack : Resources::Missing()) EXPECT_TRUE(lack.first == "term" || missing.contains(lack)) << lack.second;
+  for (const auto& lack : Resources::Missing())
+    EXPECT_TRUE(lack.first == "term" || missing.contains(lack)) << lack.second;
 }
 
 TEST_F(Specials, AnEnemyLeftWithNoHealthFallsOnlyAtTheEnd) {
@@ -104,7 +106,8 @@ TEST_F(Specials, TheWorstCardIsSwappedOrCut) {
   Perform("flim_flam");
   const auto swapped = Hand();
   EXPECT_EQ(swapped.size(), before.size());
-  EXPECT_EQ(std::ranges::count_if(swapped, [&](int card) { return std::ranges::count(before, card) == 0; }), 1);
+  EXPECT_EQ(std::ranges::count_if(swapped, [&](int card) { return std::ranges::count(before, card) == 0; }),
+            1);
 
   Perform("cutting_remark");
   EXPECT_EQ(board->cardsInHandCount(), 7);

@@ -15,7 +15,8 @@ class TeamSkirmish : public Skirmish {
     Skirmish::SetUp();
     player().ForceBattleIndex(3);
     board->resetCardsInPack(true);
-    while (board->cardsInHandCount() < Vantu::GameBoard::MaxPlayerCardsCount) board->createTotallyRandomCardForHand();
+    while (board->cardsInHandCount() < Vantu::GameBoard::MaxPlayerCardsCount)
+      board->createTotallyRandomCardForHand();
     board->moveCardsToPlayingPosition(true);
     board->playerCardChoice = true;
     board->playerCanUseSpecials = true;

@@ -58,7 +58,7 @@ void AddBadges(Node root, const std::string& suit) {
   const Node plate = Kit::Picture(root, "PowerFrame", "avatar_plate", {Anchor::Bottom, {0, 17}})->Object();
   Style name = Style::Body.Sized(20).Coloured(Color::White());
   name.text.fontMaterial.face = Palette::Ink;  // The card sets its colour, to light it or dim it.
-  name.text.minSize = 11;  // The longest names are known by their pictures.
+  name.text.minSize = 11;                      // The longest names are known by their pictures.
   name.text.wrap = false;
   Kit::Text(plate, "PowerText", name, {.at = {0, 1}, .size = {102, 28}});
 
