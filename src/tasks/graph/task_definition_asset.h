@@ -9,7 +9,8 @@
 
 namespace Tasks {
 
-// A task's id is "WELL". Its name, by which the save, the map and the table of prices know it, is "TASK_WELL".
+// A task's id is "WELL". Its name, by which the save, the map and the table of prices know it, is
+// "TASK_WELL".
 inline constexpr std::string_view kTaskNamePrefix = "TASK_";
 
 class TaskDefinitionAsset {

@@ -1,4 +1,5 @@
-// What a chapter's graph is made of. A wire from one node to another says that the second waits for the first.
+// What a chapter's graph is made of. A wire from one node to another says that the second waits for the
+// first.
 #pragma once
 
 #include <vector>

@@ -53,7 +53,8 @@ TaskList TaskProgression::EnumerateAvailableTasks(const Graph& dependencyGraph,
   TaskList available;
   for (const Task& task : WithoutRepeats(dependencyGraph.AllTasks())) {
     const TaskList* dependencies = dependencyGraph.FindDependencies(task);
-    if (dependencies && !isDone(task) && std::ranges::all_of(*dependencies, isDone)) available.push_back(task);
+    if (dependencies && !isDone(task) && std::ranges::all_of(*dependencies, isDone))
+      available.push_back(task);
   }
   return available;
 }
