@@ -1,16 +1,56 @@
-// The time of day on the map.
+// Lights the map for the time of day where the player is. It looks at the clock only when the map starts and
+// when the player comes back to the game.
 #pragma once
 
-#include "platform/scene/component.h"
+#include <optional>
+#include <vector>
+
+#include "core/services/injection.h"
+#include "map/village/sun_and_moon_data.h"
+
+class BloomSelective;
+struct GeoCoordinate;
+namespace Services::BugTracking {
+class IBugTrackerService;
+}
 
 namespace Vantu {
+
+class DynamicLightmapSettings;
 
 class DayNightController : public Component {
  public:
   static inline Ref<DayNightController> instance;
 
-  // When the sun is highest, as a share of the day.
+  // A new player arrives at sunset, whatever the clock says.
+  static bool ForceTwilight();
+  void enableFromSunsetData(UtcTime utcNow);
+
+  Ref<DynamicLightmapSettings> sunrise, day, sunset, night;
+  SunAndMoonData sunAndMoonData;
+  // The share of a day that has passed since the sun was highest.
   float solarNoonRotation = 0;
+
+ private:
+  struct Lighting {
+    Ref<DynamicLightmapSettings> from, to;
+    float ratio = 0;
+    bool isDay = false;
+  };
+
+  void OnWake() override;
+  void OnAppFocus(bool focused) override;
+
+  void figureOutClosestTimeZone(UtcTime utcNow);
+  std::optional<GeoCoordinate> FindCoordinate() const;
+  SunAndMoonData DayAt(const GeoCoordinate& place, UtcTime utcNow) const;
+  Lighting LightingAt(UtcTime now) const;
+
+  std::vector<Node> dayObjects, nightObjects;
+  Ref<BloomSelective> _cachedBloomSelective;
+  bool _isInitialised = false;
+  Ref<::Services::BugTracking::IBugTrackerService> _bugTracker;
+  INJECTED_SERVICES(_bugTracker)
 };
 
 }  // namespace Vantu

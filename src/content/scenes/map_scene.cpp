@@ -1,0 +1,24 @@
+// The world map. Components wake in the order of this list.
+
+#include "content/audio/scene_audio.h"
+#include "content/scenes/map_stage.h"
+#include "content/startup/scene_basics.h"
+#include "content/village/village.h"
+#include "game/scenes/scene_names.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/scenes.h"
+
+namespace {
+
+void BuildMapScene(Node root) {
+  AddSceneBasics(root, GameStages::Map);
+  MapStage stage = BuildMapStage(root);
+  AddSceneAudio(root, "music_map");
+
+  // Last: the fog asks the task controller, and the daylight gathers up all that shows by day or by night.
+  BuildVillage(stage);
+}
+
+const ContentRegistration kMapScene([] { Scenes::Register(SceneNames::kMap, BuildMapScene); });
+
+}  // namespace
