@@ -9,7 +9,10 @@
 #include "platform/device/launch_options.h"
 #include "platform/routines/routine_run.h"
 #include "platform/scene/resources.h"
+#include "playtest/monkey.h"
+#include "playtest/player/sensible_player.h"
 #include "playtest/run.h"
+#include "playtest/scorecard.h"
 #include "playtest/script.h"
 #include "playtest/sight.h"
 
@@ -24,6 +27,7 @@ void ExplainStall(const Stall& stall) {
 
 int Play(const RunOptions& options, const Mode& mode) {
   Run run(options);
+  const Scorecard scorecard;
   int stalls = 0;
   try {
     mode(run);
@@ -39,6 +43,7 @@ int Play(const RunOptions& options, const Mode& mode) {
   const int exceptions = Log::Count(Log::Level::Exception);
 
   Json report;
+  scorecard.Report(report);
   report.Set("exceptions", exceptions);
   report.Set("errorLines", Log::Count(Log::Level::Error));
   report.Set("stalls", stalls);
@@ -71,14 +76,22 @@ std::string ReadScript(const std::string& file) {
   return {std::istreambuf_iterator<char>(file == "-" ? std::cin : opened), {}};
 }
 
-}  // namespace
+void AddModes(CLI::App& command, RunOptions& options, Mode& mode) {
+  command.add_subcommand("play", "Play sensibly, on from the save in the data folder")
+      ->add_option_function<int>(
+          "--until-battle",
+          [&](int index) { mode = [index](Run& run) { SensiblePlayer(run).PlayUntilBattle(index); }; },
+          "Stop on the map, at this battle index")
+      ->required();
 
-int main(int argc, char** argv) {
-  RunOptions options;
-  Mode mode;
-  CLI::App command("Plays Orvia Sorvane by touch, with no display.", "playtest");
-  command.require_subcommand(1)->fallthrough()->footer(std::string(kScriptHelp));
-  AddRunOptions(command, options);
+  command.add_subcommand("monkey", "Touch, press and interrupt at random, then play a battle sensibly")
+      ->add_option_function<float>(
+          "--minutes",
+          [&](float minutes) {
+            mode = [&options, minutes](Run& run) { Monkey(run, options.seed).Play(minutes); };
+          },
+          "For this many game minutes")
+      ->required();
 
   command.add_subcommand("script", "Follow written commands")
       ->add_option_function<std::string>(
@@ -93,6 +106,18 @@ int main(int argc, char** argv) {
           },
           "The script; - for standard input")
       ->required();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RunOptions options;
+  Mode mode;
+  CLI::App command("Plays Orvia Sorvane by touch, with no display.", "playtest");
+  command.require_subcommand(1)->fallthrough()->footer(std::string(kScriptHelp));
+  AddRunOptions(command, options);
+
+  AddModes(command, options, mode);
 
   try {
     command.parse(argc, argv);

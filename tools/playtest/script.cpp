@@ -7,6 +7,7 @@
 #include "platform/render/screen.h"
 #include "platform/widgets/system/console_commands.h"
 #include "playtest/hands.h"
+#include "playtest/player/sensible_player.h"
 #include "playtest/run.h"
 #include "playtest/sight.h"
 
@@ -46,7 +47,7 @@ class Arguments {
 
 using Commands = std::map<std::string, std::function<void(Arguments&)>>;
 
-Commands CommandsFor(Run& run, Hands& hands) {
+Commands CommandsFor(Run& run, Hands& hands, SensiblePlayer& player) {
   return {
       {"frames", [&](Arguments& a) { run.Step(a.Next<int>()); }},
       {"wait", [&](Arguments& a) { run.Wait(a.Next<float>()); }},
@@ -79,6 +80,7 @@ Commands CommandsFor(Run& run, Hands& hands) {
        [](Arguments& a) {
          if (!ConsoleCommands::Run(a.Rest())) throw std::invalid_argument("the console refused it");
        }},
+      {"play", [&](Arguments& a) { player.PlayUntilBattle(a.Next<int>()); }},
       {"shot", [&](Arguments& a) { run.SavePicture(a.Rest()); }},
       {"tree", [](Arguments&) { fmt::print("{}", Sight::Describe()); }},
   };
@@ -88,7 +90,8 @@ Commands CommandsFor(Run& run, Hands& hands) {
 
 void RunScript(Run& run, std::istream& script) {
   Hands hands(run);
-  const Commands commands = CommandsFor(run, hands);
+  SensiblePlayer player(run);
+  const Commands commands = CommandsFor(run, hands, player);
 
   for (std::string line; std::getline(script, line);) {
     const auto first = line.find_first_not_of(" \t\r");

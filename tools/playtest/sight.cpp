@@ -24,16 +24,6 @@ float Opacity(Node object) {
   return (group && group->IsEnabled() ? group->alpha : 1) * Opacity(object->Parent());
 }
 
-bool Matches(Node object, std::string_view path) {
-  const auto slash = path.rfind('/');
-  if (object->Name() != path.substr(slash + 1)) return false;
-  if (slash == std::string_view::npos) return true;
-  for (Node above = object->Parent(); above; above = above->Parent()) {
-    if (Matches(above, path.substr(0, slash))) return true;
-  }
-  return false;
-}
-
 void Collect(Node parent, std::string_view path, std::vector<Node>& found) {
   for (const auto& child : parent->ChildrenInPlace()) {
     if (!child->IsActive()) continue;
@@ -75,6 +65,16 @@ std::string DescribeTree(Node object, int depth) {
 }
 
 }  // namespace
+
+bool Matches(Node object, std::string_view path) {
+  const auto slash = path.rfind('/');
+  if (object->Name() != path.substr(slash + 1)) return false;
+  if (slash == std::string_view::npos) return true;
+  for (Node above = object->Parent(); above; above = above->Parent()) {
+    if (Matches(above, path.substr(0, slash))) return true;
+  }
+  return false;
+}
 
 std::optional<Rect> AreaOf(Node object) {
   const auto canvas = Canvas::Of(object);

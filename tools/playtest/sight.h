@@ -17,7 +17,10 @@ std::optional<Rect> AreaOf(Node object);
 // Active, on a shown canvas if on any, not faded out, and at least partly on the screen.
 bool IsVisible(Node object);
 
-// The visible objects with that name, or whose path ends that way ("QuitDialog/Yes" may skip levels).
+// Whether it has that name, or its path ends that way ("QuitDialog/Yes" may skip levels).
+bool Matches(Node object, std::string_view path);
+
+// The visible objects that match.
 std::vector<Node> Find(std::string_view path);
 
 // A point at which a touch lands on the object and on nothing in front of it.

@@ -1,0 +1,39 @@
+#include "playtest/scorecard.h"
+
+#include "core/services/service.h"
+#include "game/game.h"
+#include "game/player/player.h"
+#include "messaging/hub.h"
+#include "messaging/signals/battle.h"
+#include "platform/time/time.h"
+
+using namespace Vantu;
+
+Scorecard::Scorecard() {
+  Hub::Subscribe<Signals::PlayerBattleBegin>(this, [this] { _attemptBegan = Time::Now(); });
+  Hub::Subscribe<Signals::PlayerDied>(this, [this] { EndAttempt(Game::Player().BattleIndex(), false); });
+  Hub::Subscribe<Signals::PlayerBattleEnd>(this, [this](const Signals::PlayerBattleEnd& end) {
+    if (end.won) EndAttempt(end.battleIndex, true);
+  });
+}
+
+void Scorecard::EndAttempt(int battleIndex, bool won) {
+  ++(won ? _won : _lost);
+  const Player& player = Game::Player();
+  const Json attempt = Json::Object{{"battle", battleIndex},
+                                    {"won", won},
+                                    {"seconds", std::round((Time::Now() - _attemptBegan) / Game::timeScale)},
+                                    {"turns", player.stats.currentBattleAttempt.turns},
+                                    {"health", player.health},
+                                    {"gold", player.getGold()}};
+  fmt::print("{}\n", attempt.Text());
+}
+
+void Scorecard::Report(Json& report) const {
+  const bool started = Game::IsInitialised();
+  report.Set("battleIndex", started ? Game::Player().BattleIndex() : 0);
+  report.Set("chapter", started ? Game::Player().CurrentChapter() : 0);
+  report.Set("tasksDone", 0);
+  report.Set("battlesWon", _won);
+  report.Set("battlesLost", _lost);
+}

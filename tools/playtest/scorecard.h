@@ -1,0 +1,19 @@
+// How the player fared: a line of output for each attempt at a battle, and the totals.
+#pragma once
+
+#include "platform/base/tracked.h"
+#include "platform/data/json.h"
+
+class Scorecard : public Tracked {
+ public:
+  Scorecard();
+
+  void Report(Json& report) const;
+
+ private:
+  void EndAttempt(int battleIndex, bool won);
+
+  float _attemptBegan = 0;
+  int _won = 0;
+  int _lost = 0;
+};
