@@ -6,6 +6,7 @@ endif()
 
 option(ORVIA_WARNINGS_AS_ERRORS "Fail the build on any warning" ON)
 option(ORVIA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(ORVIA_FUZZ "Build the fuzzer, and the coverage that guides it" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -25,6 +26,10 @@ add_compile_options(
 if(ORVIA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ORVIA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
