@@ -31,15 +31,10 @@ void RenderBackground::OnAppFocus(bool focused) {
 }
 
 void RenderBackground::OnLateUpdate() {
-  constexpr float kNoticeableZoom = 0.01f;
-
   if (std::exchange(DebugCapture, false)) Capture();
 
-  const View view{Object()->Position(), Object()->Rotation(), _camera->fieldOfView};
-  const bool moved = view.position != _previousPov.position || view.orientation != _previousPov.orientation ||
-                     std::abs(view.fieldOfView - _previousPov.fieldOfView) >= kNoticeableZoom;
-  _previousPov = view;
-  if (moved) {
+  const PointOfView view{Object()->Position(), Object()->Rotation(), _camera->fieldOfView};
+  if (std::exchange(_previousPov, view) != view) {
     Release();
   } else if (!_isCaptured && _snapshottingFeature) {
     Capture();

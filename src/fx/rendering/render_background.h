@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/storage/features.h"
-#include "platform/math/vectors.h"
+#include "fx/rendering/point_of_view.h"
 #include "platform/render/camera.h"
 
 class BloomSelective;
@@ -32,12 +32,6 @@ class RenderBackground final : public Component {
   TexturePtr depthSource() const { return _backColourRt; }
 
  private:
-  struct View {
-    Vec3 position;
-    Quat orientation{0, 0, 0, 0};
-    float fieldOfView = 0;
-  };
-
   void OnWake() override;
   void OnLateUpdate() override;
   void OnAppFocus(bool focused) override;
@@ -51,7 +45,7 @@ class RenderBackground final : public Component {
   Ref<BloomSelective> _cachedBloomSelective, _offscreenBloomSelective;
   LayerMask _backupMask = 0;
   TexturePtr _backColourRt;
-  View _previousPov;
+  PointOfView _previousPov;
   bool _isCaptured = false;
   Ref<Label> _status;
 };

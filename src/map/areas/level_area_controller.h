@@ -6,6 +6,8 @@
 
 #include "platform/scene/component.h"
 
+class Camera;
+
 namespace Vantu {
 
 class LevelArea;
@@ -13,6 +15,11 @@ class LevelArea;
 class LevelAreaController : public Component {
  public:
   static inline Ref<LevelAreaController> instance;
+
+  // Each is named after its location. Those that the battle is not in are destroyed.
+  std::vector<Node> levelAreaChildren;
+  // Optional. It draws the area once, unseen, so that its pictures are loaded before play.
+  Ref<Camera> TextureLoadCamera;
 
   // One encounter string to a marker.
   void addCreaturesToCombatMarkers(const std::vector<std::string>& creatures);
@@ -25,6 +32,9 @@ class LevelAreaController : public Component {
   bool completedAllCombat() const;
 
  private:
+  void OnWake() override;
+  void OnStart() override;
+
   Ref<Vantu::LevelArea> levelArea;
 };
 

@@ -11,6 +11,7 @@ class PathController : public Component {
   float getPathLength() const { return 0; }
   Vec3 getPathPosition(float /*distance*/) const { return {}; }
   Vec3 getPathDirection(float /*distance*/) const { return {}; }
+  Quat getPathRotation(float distance) const { return Math::LookRotation(getPathDirection(distance)); }
 };
 
 }  // namespace Vantu
