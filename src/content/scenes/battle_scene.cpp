@@ -1,6 +1,5 @@
 // The battle locations. They differ only in their wood; components wake in the order of this list.
 
-#include "content/audio/scene_audio.h"
 #include "content/battle/battle_notices.h"
 #include "content/battle/encounters.h"
 #include "content/board/board.h"
@@ -8,7 +7,7 @@
 #include "content/screens/battle_screens.h"
 #include "content/startup/scene_basics.h"
 #include "content/team/special_stage.h"
-#include "core/extensions/text.h"
+#include "content/woods/woods.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 
@@ -17,7 +16,7 @@ namespace {
 void BuildBattleScene(Node root, const char* location) {
   AddSceneBasics(root, GameStages::Battle);
   BattleStage stage = BuildBattleStage(root, location);
-  AddSceneAudio(root, "music_" + Extensions::ToLower(location));
+  BuildWood(stage);
   BuildBoard(stage);
   BuildSpecialStage(stage);
   BuildEncounters(stage);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/extensions/text.h"
 #include "core/util/interpolate.h"
 #include "game/game.h"
 #include "game/localisation/script_localization.h"
@@ -29,6 +30,11 @@ std::vector<std::string> Lines(std::string_view tag, int attempt) {
 
 std::vector<std::string> Lines(std::string_view tag) {
   return Lines(tag, Game::Player().stats.currentBattle.attempts);
+}
+
+std::string WithPlayerName(std::string_view line) {
+  const std::string name = Extensions::StyleEmphasis(Game::Player().DisplayName());
+  return Extensions::Join(Extensions::SplitAt(line, "[NAME]"), name);
 }
 
 Line Split(std::string_view line) {

@@ -14,6 +14,9 @@ std::vector<std::string> Lines(std::string_view tag, int attempt);
 // For the player's attempt at the current battle.
 std::vector<std::string> Lines(std::string_view tag);
 
+// With each "[NAME]" filled in, and emphasised.
+std::string WithPlayerName(std::string_view line);
+
 struct Line {
   std::string speaker;
   std::string words;
