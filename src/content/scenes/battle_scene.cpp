@@ -3,6 +3,8 @@
 #include "content/battle/battle_notices.h"
 #include "content/battle/encounters.h"
 #include "content/board/board.h"
+#include "content/dialogue/dialogue.h"
+#include "content/kit/sorting.h"
 #include "content/scenes/battle_stage.h"
 #include "content/screens/battle_screens.h"
 #include "content/startup/scene_basics.h"
@@ -23,6 +25,7 @@ void BuildBattleScene(Node root, const char* location) {
   BuildBattleHud(stage);
   BuildTeamSpinner(stage);
   BuildBattleNotices(stage);
+  AddSpeakerDialogue(root, stage.camera2D, Sorting::Popups);
 }
 
 const ContentRegistration kBattleScenes([] {

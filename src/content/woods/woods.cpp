@@ -105,7 +105,7 @@ const ContentRegistration kWalkContent([] {
   Template::Register(PathNode::kTemplate, [](Node root) { root->Add<PathNode>(); });
   Template::Register("TeleportSparks", BuildTeleportSparks);
   Template::Register("NavigationTargetIcon", StandingPicture("star"));
-  Template::Register("CardPrison", StandingPicture("card_back"));
+  Template::Register("CardPrison", StandingPicture("playing_card_back"));
 });
 
 }  // namespace
