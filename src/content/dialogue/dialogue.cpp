@@ -14,17 +14,20 @@ Ref<UIPanel_Dialogue> AddSpeechBubble(Node object, float height, float tailAt) {
 
   const Node bubble = Kit::Group(object, "DialogueSpeechBubble", {Anchor::Bottom, {0, height}, kSize});
   Kit::Backing(bubble, "Paper", "bubble");
-  Kit::Picture(bubble, "Tail", "bubble_tail", {Anchor::Top, {tailAt, 2}})->Object()->SetLocalScale({1, -1, 1});
+  Kit::Picture(bubble, "Tail", "bubble_tail", {Anchor::Top, {tailAt, 2}})
+      ->Object()
+      ->SetLocalScale({1, -1, 1});
 
   const Node more =
-      Kit::Picture(bubble, "More", "glyph_next", {Anchor::BottomRight, {-40, 32}, {30, 30}}, Palette::Rose)->Object();
+      Kit::Picture(bubble, "More", "glyph_next", {Anchor::BottomRight, {-40, 32}, {30, 30}}, Palette::Rose)
+          ->Object();
   more->Add<InfoArrow>()->amount = 5;
 
   const auto panel = object->Add<UIPanel_Dialogue>();
   panel->canvasGroup = object->Add<CanvasGroup>();
   panel->dialogueSpeechBubble = bubble;
-  panel->dialogueText =
-      Kit::Text(bubble, "DialogueText", Style::Body.Aligned(Align::Left), {.at = {-6, 4}, .size = kSize - Vec2(84, 52)});
+  panel->dialogueText = Kit::Text(bubble, "DialogueText", Style::Body.Aligned(Align::Left),
+                                  {.at = {-6, 4}, .size = kSize - Vec2(84, 52)});
   panel->dialoguePopAudio = AudioClip::Load("bubble_pop");
   panel->dialogueTextAudioSource = object->Add<AudioSource>();
   panel->dialogueTextAudioSource->clip = AudioClip::Load("bubble_typing");

@@ -79,7 +79,8 @@ void AddPatch(Mesh& mesh, Vec3 centre, Vec2 radii, Color colour) {
     for (int side = 0; side <= kSides; ++side) {
       const float angle = 2 * Math::kPi * static_cast<float>(side) / kSides;
       const Vec3 outwards{std::cos(angle) * radii.x, 0, std::sin(angle) * radii.y};
-      mesh.AddVertex({.position = centre + outwards * ring, .color = ring < 1 ? colour : colour.WithAlpha(0)});
+      mesh.AddVertex(
+          {.position = centre + outwards * ring, .color = ring < 1 ? colour : colour.WithAlpha(0)});
     }
   }
   mesh.JoinGrid(kSides, 2);

@@ -100,7 +100,8 @@ class Gardener {
   void RaiseLandmark() {
     constexpr float kAlwaysInReach = 200;
     constexpr float kHaze = 0.3f;
-    const auto landmark = Plant(_plan.landmark.name, PlaceOf(_plan.landmark), _plan.landmark.scale, kAlwaysInReach);
+    const auto landmark =
+        Plant(_plan.landmark.name, PlaceOf(_plan.landmark), _plan.landmark.scale, kAlwaysInReach);
     landmark->fogged = false;
     landmark->material.SetColor("_TintColor", _plan.mist);
     landmark->material.SetFloat("_TintFactor", kHaze);
@@ -146,7 +147,9 @@ class Gardener {
                                  offLine(_plan.path.At(wave - kFightingDistance), landmark) < bed.clearOfView;
       return hidesLandmark || offLine(_plan.path.At(wave), _plan.path.At(wave + 3)) < bed.clearOfWaves;
     };
-    const auto crowds = [&](const Feature& prop) { return glm::distance(position, PlaceOf(prop)) < kElbowRoom; };
+    const auto crowds = [&](const Feature& prop) {
+      return glm::distance(position, PlaceOf(prop)) < kElbowRoom;
+    };
     const bool wet = _plan.stream.Exists() && std::abs(position.x - _plan.stream.At(position.z).x) < kBank;
     return !wet && std::ranges::none_of(_plan.waves, inTheWay) && std::ranges::none_of(_plan.props, crowds);
   }
@@ -162,4 +165,6 @@ class Gardener {
 
 }  // namespace
 
-void AddPlants(Node area, const WoodPlan& wood, const AreaPlan& plan) { Gardener(area, wood, plan).PlantAll(); }
+void AddPlants(Node area, const WoodPlan& wood, const AreaPlan& plan) {
+  Gardener(area, wood, plan).PlantAll();
+}

@@ -48,7 +48,8 @@ Vec3 Course::At(float z, float toTheRight) const {
   const int passed = Math::FloorToInt(along);
   const auto point = [&](int ahead) { return Vantu::Polyline::PointAt(points, passed + ahead); };
   const float x =
-      Interpolate::CatmullRom(point(-1), point(0), point(1), point(2), along - static_cast<float>(passed), 1).x;
+      Interpolate::CatmullRom(point(-1), point(0), point(1), point(2), along - static_cast<float>(passed), 1)
+          .x;
   return {x + toTheRight, 0, z};
 }
 

@@ -81,6 +81,7 @@ Routine AppLaunch::LoadScene(std::string sceneName) {
   co_await Over(kFinalRiseSeconds, [&](float t) { loadingBarFill->fillAmount = Math::Lerp(shown, 1.f, t); });
   co_await Over(kFadeOutSeconds, [this](float t) { loadingCanvasGroup->alpha = 1 - t; });
 
+  Game::TUTORIAL_SHOW_LETTER = true;
   Destroy(Object());
   _isTransitioning = false;
 }

@@ -21,7 +21,8 @@ void ApplyEntry(std::string_view entry, MarkerCombat& marker) {
   if (parts.size() == 2 && name == "speech") return marker.setCompletionSpeech(parts[1]);
 
   const std::optional<int> level = parts.size() == 2 ? Extensions::ParseInt(parts[1]) : std::nullopt;
-  marker.addCreatureToCombatMarker(name, level.value_or(Game::QuestSystem().getUpgradeLevelForCreature(name)));
+  marker.addCreatureToCombatMarker(name,
+                                   level.value_or(Game::QuestSystem().getUpgradeLevelForCreature(name)));
 }
 
 }  // namespace

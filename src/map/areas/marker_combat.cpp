@@ -135,7 +135,8 @@ Routine MarkerCombat::cinematicDropInAnimation(Vec3 combatPosition) {
     card->SetPosition(Math::Lerp(afar, spot, t) + Axis::Up * height);
   });
   co_await Seconds(kHang);
-  co_await Over(1, [&](float t) { card->SetPosition(spot + Axis::Up * Interpolate::easeInQuart(kClimb, 0, t)); });
+  co_await Over(
+      1, [&](float t) { card->SetPosition(spot + Axis::Up * Interpolate::easeInQuart(kClimb, 0, t)); });
   co_await Seconds(1);
 
   Destroy(card);

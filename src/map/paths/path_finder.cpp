@@ -91,7 +91,8 @@ NavTri* PathFinder::nearestNavTriToPoint(Vec3 pos) {
   if (allTriangles.empty()) return nullptr;
   for (NavTri& triangle : allTriangles) {
     const auto& [a, b, c] = triangle.vertex;
-    if (ScriptHelpers::PointInTriangle(OnGround(pos), OnGround(a), OnGround(b), OnGround(c))) return &triangle;
+    if (ScriptHelpers::PointInTriangle(OnGround(pos), OnGround(a), OnGround(b), OnGround(c)))
+      return &triangle;
   }
   return &*std::ranges::min_element(allTriangles, {}, [pos](const NavTri& triangle) {
     return glm::distance(pos, NearestOnEdges(pos, triangle));
@@ -136,8 +137,9 @@ bool PathFinder::Search(NavTri& first, const NavTri& last, Vec3 start, Vec3 targ
   open(first, nullptr, glm::distance(start, first.position));
 
   while (!openList.empty()) {
-    NavTri* best = std::ranges::min(
-        openList, {}, [](const NavTri* triangle) { return triangle->navArrivalCost + triangle->navTargetCost; });
+    NavTri* best = std::ranges::min(openList, {}, [](const NavTri* triangle) {
+      return triangle->navArrivalCost + triangle->navTargetCost;
+    });
     std::erase(openList, best);
     closedList.push_back(best);
     if (best == &last) return true;
@@ -199,7 +201,9 @@ bool PathFinder::CrossesBoundary(Vec3 from, Vec3 to) const {
   return false;
 }
 
-Vec3 PathFinder::positionAlongPath(float distance) const { return Polyline::CurveAt(generatedPath, distance); }
+Vec3 PathFinder::positionAlongPath(float distance) const {
+  return Polyline::CurveAt(generatedPath, distance);
+}
 
 PathFinder::Path PathFinder::subdivideGeneratedPath(const Path& pathToSubdivide, float stepSize) {
   if (pathToSubdivide.empty()) return {};
@@ -226,7 +230,8 @@ Ref<PathNode> PathFinder::nearestNodeToPoint(Vec3 pos, Ref<PathNode> excludedNod
   auto nodes = allNodes;
   std::erase(nodes, excludedNode);
   if (nodes.empty()) return {};
-  return std::ranges::min(nodes, {}, [pos](Ref<PathNode> node) { return glm::distance(pos, node->getPosition()); });
+  return std::ranges::min(nodes, {},
+                          [pos](Ref<PathNode> node) { return glm::distance(pos, node->getPosition()); });
 }
 
 std::array<Ref<PathNode>, 2> PathFinder::nearestNodesToPoint(Vec3 pos) {

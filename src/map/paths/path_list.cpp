@@ -28,7 +28,8 @@ Ref<PathNode> PathList::getPathNodeAtClampedIndex(int index) const {
 
 Vec3 PathList::getPathPosition(float distance, bool travelOnwardsToOtherPaths) const {
   if (travelOnwardsToOtherPaths && distance > pathLength) {
-    if (const PathListPtr next = getNextIdealPath()) return next->getPathPosition(distance - pathLength, false);
+    if (const PathListPtr next = getNextIdealPath())
+      return next->getPathPosition(distance - pathLength, false);
   }
   return Polyline::CurveAt(_points, distance);
 }
