@@ -1,8 +1,10 @@
 #include "content/dialogue/dialogue.h"
 
 #include "content/kit/screens.h"
+#include "map/areas/marker_dialogue.h"
 #include "map/props/info_arrow.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/scenes.h"
 #include "platform/widgets/widgets.h"
 #include "tasks/dialogue/ui_character_dialogue.h"
 #include "tasks/dialogue/ui_panel_dialogue.h"
@@ -33,6 +35,18 @@ Ref<UIPanel_Dialogue> AddSpeechBubble(Node object, float height, float tailAt) {
   panel->dialogueTextAudioSource->clip = AudioClip::Load("bubble_typing");
   panel->dialogueTextAudioSource->loop = true;
   return panel;
+}
+
+void AddMarkerBubble(Node scene, Ref<Camera> camera) {
+  const Node canvas = Kit::ScreenCanvas(scene, "DialogueCanvas", camera, Sorting::Popups);
+  const auto panel = AddSpeechBubble(canvas, 560, 130);
+  const auto touch =
+      Kit::Group(panel->dialogueSpeechBubble, "MarkerTouch", {.size = {2000, 3000}})->Add<Button>();
+  touch->OnClick([] {
+    for (const auto& marker : FindAll<MarkerDialogue>()) {
+      if (marker->dialogueInProgress) marker->touchBegan();
+    }
+  });
 }
 
 void AddSpeakerDialogue(Node scene, Ref<Camera> camera, int sortingOrder) {

@@ -9,6 +9,7 @@
 #include "content/screens/battle_screens.h"
 #include "content/startup/scene_basics.h"
 #include "content/team/special_stage.h"
+#include "content/tutorials/tutorials.h"
 #include "content/woods/woods.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
@@ -26,6 +27,8 @@ void BuildBattleScene(Node root, const char* location) {
   BuildTeamSpinner(stage);
   BuildBattleNotices(stage);
   AddSpeakerDialogue(root, stage.camera2D, Sorting::Popups);
+  AddMarkerBubble(root, stage.camera2D);
+  BuildTutorials(stage);
 }
 
 const ContentRegistration kBattleScenes([] {

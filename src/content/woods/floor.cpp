@@ -87,7 +87,7 @@ void AddPatch(Mesh& mesh, Vec3 centre, Vec2 radii, Color colour) {
 }
 
 void AddFloor(Node area, const WoodPlan& wood, const AreaPlan& plan) {
-  constexpr float kPathWidth = 3.3f;
+  constexpr float kPathWidth = 2.8f;
   constexpr float kStreamWidth = 3.8f;
   const float depth = plan.path.Length() + wood.visibility;
 

@@ -40,7 +40,7 @@ struct Bed {
   float clearOfView = 0;
 };
 
-constexpr Bed kVerge{{1.55f, 2.7f}, {0.3f, 0.5f}, 0.75f, 20, 2.1f};
+constexpr Bed kVerge{{1.25f, 2.6f}, {0.28f, 0.48f}, 0.6f, 20, 2.1f};
 constexpr Bed kUndergrowth{{2.9f, 5.5f}, {0.6f, 0.95f}, 1.5f, 32, 3.4f};
 constexpr Bed kThicket{{6.5f, 12}, {1.1f, 1.6f}, 2.4f, 40};
 constexpr Bed kNearTrees{{4.6f, 7.5f}, {0.85f, 1.15f}, 4.2f, 46, 0, 4.2f};
