@@ -7,7 +7,6 @@
 #include "game/player/player.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
-#include "platform/widgets/pointer.h"
 #include "playtest/hands.h"
 #include "playtest/player/card_sense.h"
 #include "playtest/sight.h"
@@ -114,17 +113,12 @@ bool CardPlayer::Select(GameBoard& board, MeldMask wanted) {
 }
 
 bool CardPlayer::Attack() {
-  auto enemies = Game::getObjectiveController()->getCurrentEnemies();
+  const auto enemies = Game::getObjectiveController()->getCurrentEnemies();
   if (enemies.empty() || !Game::Board()->attackButtonEnabled) return false;
 
-  std::ranges::stable_sort(enemies, {}, &ObjectiveEnemy::estimatedHealth);
-  for (const auto enemy : enemies) {
-    const Vec2 point(Camera::Main()->WorldToScreen(enemy->getWorldPositionForBestBoneToAttack()));
-    if (Pointer::IsOverWidget(point)) continue;
-    _hands.Tap(point);
-    return true;
-  }
-  return false;
+  const auto weakest = std::ranges::min(enemies, {}, &ObjectiveEnemy::estimatedHealth);
+  _hands.Tap(Vec2(Camera::Main()->WorldToScreen(weakest->getWorldPositionForBestBoneToAttack())));
+  return true;
 }
 
 bool CardPlayer::Touch(Card card) { return card->canBeTouched && _hands.TryTap(card->Object()); }
