@@ -7,9 +7,12 @@ class IOnboardingService;
 namespace Orvia::Rewards {
 class RewardPanelController;
 }
-namespace Orvia::Services::Tasks {
+namespace Orvia::Services {
+class ICutsceneService;
+namespace Tasks {
 class ITasksService;
 }
+}  // namespace Orvia::Services
 namespace Services::Gifts {
 class IRewardQueueService;
 }
@@ -37,7 +40,8 @@ class RPGMapForcedPopups : public Component {
   Ref<IOnboardingService> _onboardingService;
   Ref<::Services::Gifts::IRewardQueueService> _rewardQueueService;
   Ref<Orvia::Services::Tasks::ITasksService> _tasksService;
-  INJECTED_SERVICES(_onboardingService, _rewardQueueService, _tasksService)
+  Ref<Orvia::Services::ICutsceneService> _cutsceneService;
+  INJECTED_SERVICES(_onboardingService, _rewardQueueService, _tasksService, _cutsceneService)
 };
 
 }  // namespace Vantu
