@@ -1,11 +1,15 @@
 #include "screens/cards/ui_card_factory.h"
 
+#include "board/cards/card_service.h"
+#include "board/cards/deck_assets.h"
+#include "core/services/service.h"
 #include "platform/math/scalars.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
 #include "screens/cards/ui_team_inspector_card.h"
+#include "screens/cards/unlockable_character_card_ui_view.h"
 #include "team/card.h"
 #include "ui/sprites/sprite_atlas_loader.h"
 
@@ -37,6 +41,11 @@ void UICardFactory::SetCardDetails(Ref<UITeamInspectorCard> cardUI, Ref<Card> ch
   cardUI->isCharged = stats.hasPowerCharged();
   cardUI->NewBanner()->SetTint(stats.getAlignmentAsColor());
   if (!isLocked) return;
+
+  cardUI->LockUI = _lockOverlayTemplate.Instantiate(cardUI->Object())->Get<UnlockableCharacterCardUIView>();
+  cardUI->LockUI->Object()->Stretch();
+  const auto theme = Framework::Service::Get<Orvia::Services::ICardService>()->ActiveDeckTheme().Value();
+  if (const auto* look = theme->Find(stats.getSuit())) cardUI->LockUI->lockTint = look->lockedColor;
 
   cardUI->cardStaticBG->color = stats.getAlignmentAsColor();
   for (const Node part :

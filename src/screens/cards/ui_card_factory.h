@@ -23,6 +23,7 @@ class UICardFactory {
 
   std::array<Template, 4> _unlockedTemplatesBySuitIndex;
   std::array<Template, 4> _lockedTemplatesBySuitIndex;
+  Template _lockOverlayTemplate;
   const ISpriteAtlasLoader* _spriteCache = nullptr;
 };
 

@@ -1,10 +1,13 @@
 #include "screens/cards/ui_team_inspector_card.h"
 
+#include <random>
+
 #include "messaging/hub.h"
 #include "messaging/signals/battle.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/graphics/image.h"
+#include "screens/cards/ui_playable_character_card_charge.h"
 #include "team/card.h"
 
 void UITeamInspectorCardNewBanner::SetTint(Color tint) { _background->color = tint; }
@@ -43,6 +46,13 @@ void UITeamInspectorCard::UpdateCharged() {
     if (part) part->SetActive(isCharged);
   }
   if (powerIcon) powerIcon->fillAmount = isCharged ? 1 : 0;
+  if (!_chargeImage) return;
+
+  constexpr float kLongestOffset = 5;
+  std::minstd_rand chance(std::hash<std::string>()(CardName));
+  _chargeImage->Configure(std::uniform_real_distribution<float>(0, kLongestOffset)(chance));
+  _chargeImage->IsCharged = true;
+  _chargeImage->Object()->SetActive(isCharged);
 }
 
 }  // namespace Vantu

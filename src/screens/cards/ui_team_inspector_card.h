@@ -10,8 +10,10 @@
 class Button;
 class Image;
 class Label;
+class UIPlayableCharacterCardCharge;
 class UISheenAnimator;
 class UISheenPannerAnimator;
+class UnlockableCharacterCardUIView;
 namespace Signals {
 struct CardCharged;
 }
@@ -49,6 +51,7 @@ class UITeamInspectorCard : public Component {
 
   Ref<Card> card;
   std::string CardName;
+  Ref<UnlockableCharacterCardUIView> LockUI;  // Only a locked creature has one.
   bool isCharged = false;
   Event<Ref<UITeamInspectorCard>> Pressed;
 
@@ -64,6 +67,7 @@ class UITeamInspectorCard : public Component {
   Ref<Image> powerIcon;
   Node creatureCardAnimated;
   Node powerCharge;
+  Ref<UIPlayableCharacterCardCharge> _chargeImage;
 
  private:
   void OnWake() override;

@@ -56,7 +56,7 @@ void UIEnterNameDialog::OnToggleOpen(bool open) {
   Tweens::Kill(_titleRect);
   _titleRect->SetAnchoredPosition({});
   Tweens::MoveAnchored(_titleRect, _titlePos, 1).With(Ease::OutElastic);
-  _keyboard->Open(Username(), KeyboardType::Ascii, /*autocorrection=*/false, /*multiline=*/false,
+  _keyboard->Open(Username(), Orvia::KeyboardType::Ascii, /*autocorrection=*/false, /*multiline=*/false,
                   /*secure=*/false, /*alert=*/false, /*textPlaceholder=*/"", _characterLimit,
                   /*hideInput=*/true);
   Opened(this);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/observables/blockable_gate.h"
+#include "core/observables/properties.h"
 #include "core/services/injection.h"
 #include "platform/math/vectors.h"
 #include "ui/listening_component.h"

@@ -67,7 +67,7 @@ void UIPanel_ReviewFeedback::closeWindow(bool showTick) {
   if (!windowAnimating) StartRoutine(showTick ? ThankAndVanish() : FadeAway());
 }
 
-void UIPanel_ReviewFeedback::DispatchAppReviewRequest() { Hub::Publish(Signals::RequestAppReviewSignal{}); }
+void UIPanel_ReviewFeedback::DispatchAppReviewRequest() { Hub::Publish(RequestAppReviewSignal{}); }
 
 void UIPanel_ReviewFeedback::FillStars(int count) {
   for (const auto& star : starSprites) star->sprite = count-- > 0 ? fullStar_Android : emptyStar_Android;

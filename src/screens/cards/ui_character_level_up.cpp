@@ -1,0 +1,134 @@
+#include "screens/cards/ui_character_level_up.h"
+
+#include <boost/algorithm/string/replace.hpp>
+
+#include "analytics/analytics_service.h"
+#include "analytics/events/events.h"
+#include "game/game.h"
+#include "game/localisation/script_localization.h"
+#include "platform/math/scalars.h"
+#include "platform/render/camera.h"
+#include "platform/routines/waits.h"
+#include "platform/scene/scenes.h"
+#include "platform/skeleton/skeleton.h"
+#include "platform/tween/ease.h"
+#include "platform/widgets/widgets.h"
+#include "screens/cards/ui_team_inspector.h"
+#include "team/card.h"
+
+namespace Vantu {
+
+std::string LevelLine(const CardStats& stats) {
+  return boost::replace_all_copy(ScriptLocalization::Get("UI_LEVEL"), "{LEVEL}",
+                                 std::to_string(stats.currentLevel));
+}
+
+void UICharacterLevelUp::OnWake() {
+  if (const Node camera2D = FindObject("Camera_2D"))
+    Object()->Get<Canvas>()->camera = camera2D->Get<Camera>();
+  _infoGroup = Object()->Find("CardInfoGroup");
+  currentLevel = _infoGroup->Find("CurrentLevel")->Get<Label>();
+  APLevelUpText = _infoGroup->Find("AttackImage/APLevelUpText")->Get<Label>();
+  HPLevelUpText = _infoGroup->Find("HealthImage/HPLevelUpText")->Get<Label>();
+  flashEffect = Object()->Find("FlashEffect")->Get<Image>();
+}
+
+void UICharacterLevelUp::setAlpha(float a) {
+  const auto group = Object()->Get<CanvasGroup>();
+  group->alpha = a;
+  group->takesTouches = a != 0;
+}
+
+void UICharacterLevelUp::show(Ref<Card> card) {
+  const CardStats& stats = card->stats;
+  Game::Analytics()->TrackEvent(Analytics::Events::CreatureUpgradeEvent(card->name, stats.currentLevel + 1));
+  characterCard = card;
+  _infoGroup->Find("CardTitle")->Get<Label>()->text = card->getTranslatedName();
+  _infoGroup->Find("LevelUpText")->Get<Label>()->text =
+      fmt::format("{0} / {0}", stats.getXPToNextLevelValue());
+  currentLevel->text = LevelLine(stats);
+  APLevelUpText->text = std::to_string(stats.getAttackValue());
+  HPLevelUpText->text = std::to_string(stats.getHealthValue());
+  flashEffect->Object()->SetActive(false);
+  ShowGains(false);
+  ShowFigure();
+  StartRoutine(upgradeCharacter());
+}
+
+// The figure comes fitted to the room that a portrait screen has for it, tall creature or wide.
+void UICharacterLevelUp::ShowFigure() {
+  const Node figure = Template::Load(characterCard->getCardTemplateName()).Instantiate(Object());
+  if (!figure) return;
+  figure->SetAnchors({0.5f, 0.3f});
+  figure->SetAnchoredPosition({});
+  figure->SetSiblingIndex(_infoGroup->SiblingIndex());
+}
+
+void UICharacterLevelUp::ShowGains(bool shown) {
+  _infoGroup->Find("AttackImage")->SetActive(shown);
+  _infoGroup->Find("HealthImage")->SetActive(shown);
+  Object()->Find("Particle_LevelUp_Diamonds")->SetActive(shown);
+}
+
+Routine UICharacterLevelUp::upgradeCharacter() {
+  CardStats& stats = characterCard->stats;
+  const int oldAttack = stats.getAttackValue();
+  const int oldHealth = stats.getHealthValue();
+  co_await DrainMeter();
+  co_await Pause(0.2f);
+  co_await Flash(/*rising=*/true);
+
+  playerSkipped = false;
+  ShowGains(true);
+  stats.increaseLevel();
+  currentLevel->text = fmt::format("{}{}", kGainColourTag, LevelLine(stats));
+  co_await Pause(0.25f);
+  co_await Flash(/*rising=*/false);
+  co_await Pause(0.7f);
+  co_await CountUp(APLevelUpText, oldAttack, stats.getAttackValue());
+  co_await Pause(0.5f);
+  co_await CountUp(HPLevelUpText, oldHealth, stats.getHealthValue());
+
+  playerSkipped = false;
+  co_await Until([this] { return playerSkipped; });
+  if (UITeamInspector::instance) UITeamInspector::instance->restoreFromLevelUp();
+  Destroy(Object());
+}
+
+Routine UICharacterLevelUp::DrainMeter() {
+  const auto meter = _infoGroup->Find("LevelUpMeter")->Get<Image>();
+  co_await Hurried(1.5f, [meter](float t) { meter->fillAmount = 1 - t; });
+  for (const auto part : {"LevelUpMeterBG", "LevelUpMeter", "LevelUpMeterFrame", "LevelUpText"}) {
+    _infoGroup->Find(part)->SetActive(false);
+  }
+}
+
+Routine UICharacterLevelUp::Flash(bool rising) {
+  flashEffect->Object()->SetActive(true);
+  co_await Hurried(0.2f, [this, rising](float t) {
+    flashEffect->SetAlpha(rising ? Eased(Ease::OutCubic, t) : 1 - Eased(Ease::InCubic, t));
+  });
+  flashEffect->Object()->SetActive(rising);
+}
+
+Routine UICharacterLevelUp::CountUp(Ref<Label> label, int from, int to) {
+  co_await Hurried(0.4f, [=](float t) {
+    label->text = std::to_string(from + Math::FloorToInt(static_cast<float>(to - from) * t));
+    label->Object()->SetLocalScale(1 + 0.5f * std::abs(std::sin(t * Math::kPi)));
+  });
+}
+
+Routine UICharacterLevelUp::Hurried(float seconds, std::function<void(float)> step) {
+  for (float t = 0; t < 1 && !playerSkipped; t += Time::Delta() / seconds) {
+    step(t);
+    co_await NextFrame();
+  }
+  step(1);
+}
+
+Routine UICharacterLevelUp::Pause(float seconds) {
+  co_await Until(
+      [this, end = Time::PreciseNow() + seconds] { return playerSkipped || Time::PreciseNow() >= end; });
+}
+
+}  // namespace Vantu
