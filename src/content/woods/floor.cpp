@@ -89,7 +89,8 @@ void AddPatch(Mesh& mesh, Vec3 centre, Vec2 radii, Color colour) {
 void AddFloor(Node area, const WoodPlan& wood, const AreaPlan& plan) {
   constexpr float kPathWidth = 2.8f;
   constexpr float kStreamWidth = 3.8f;
-  const float depth = plan.path.Length() + wood.visibility;
+  constexpr float kToTheHorizon = 50;
+  const float depth = plan.path.Length() + kToTheHorizon;
 
   LayGround(AddSheet(area, "Grass", 0, wood.ground)->mesh, plan, depth);
   if (plan.stream.Exists()) {

@@ -99,7 +99,7 @@ class Gardener {
   // It takes less of the mist than its distance calls for, to draw the party on from the start.
   void RaiseLandmark() {
     constexpr float kAlwaysInReach = 200;
-    constexpr float kHaze = 0.3f;
+    constexpr float kHaze = 0.2f;
     const auto landmark =
         Plant(_plan.landmark.name, PlaceOf(_plan.landmark), _plan.landmark.scale, kAlwaysInReach);
     landmark->fogged = false;
@@ -110,14 +110,15 @@ class Gardener {
   // A tall trunk to each side of a wave, with boughs that hang in over it like the border of a stage.
   void Frame(float wave) {
     constexpr float kBeyondWave = 4.2f;
-    constexpr float kBoughReach = 19;
+    // Short of the next wave's frame, which would hide the landmark.
+    constexpr float kReach = 20;
     for (const float side : {-1.f, 1.f}) {
       const float z = wave + kBeyondWave + side * 0.4f;
       const Vec3 across = Math::Euler(0, 90, 0) * _plan.path.Direction(wave - 2) * side;
       const Vec3 centre = _plan.path.At(wave) + _plan.path.Direction(wave - 2) * (z - wave);
-      Plant(_wood.trunk, centre + across * 3.7f, 0.9f, kThicket.reach)->flipX = side > 0;
-      const Vec3 bough = centre + across * 2.9f + Vec3(0, 6.3f + side * 0.15f, -0.3f);
-      Stand(_wood.canopy, bough, 1, kBoughReach)->flipX = side > 0;
+      Plant(_wood.trunk, centre + across * 3.5f, 0.72f, kReach)->flipX = side > 0;
+      const Vec3 bough = centre + across * 2.9f + Vec3(0, 5.9f + side * 0.15f, -0.3f);
+      Stand(_wood.canopy, bough, 1, kReach)->flipX = side > 0;
     }
   }
 
