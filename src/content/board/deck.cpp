@@ -139,5 +139,5 @@ void BuildDeck(const BattleStage& stage) {
   board.redealHintFX->Object()->SetActive(false);
   board.redealHintArrow = AddHintArrow(deck);
 
-  Kit::Text(stage.hand, "ChooseCardsText", Style::Title.Sized(44), {Anchor::Bottom, {60, 516}, {370, 60}});
+  Kit::Text(stage.hand, "ChooseCardsText", Style::Title.Sized(44), {Anchor::Bottom, {60, 540}, {370, 60}});
 }

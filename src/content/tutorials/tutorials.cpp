@@ -112,7 +112,7 @@ void AddLaterTutorials(Classroom& room) {
   });
   room.AddScript<Script_Tutorial_Redeal>({{"RedealTip"}, {"RedealWorksTip"}});
   room.AddScript<Script_Tutorial_PocketWatch>(
-      {{"PocketWatchTip", kTouch, {"hud_watch"}}, {"PocketWatchChargeTip"}});
+      {{"PocketWatchTip", kTouch, {"tip_pocket_watch"}}, {"PocketWatchChargeTip"}});
 }
 
 const ContentRegistration kDeveloperScripts([] {
