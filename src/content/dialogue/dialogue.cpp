@@ -16,7 +16,7 @@ Ref<UIPanel_Dialogue> AddSpeechBubble(Node object, float height, float tailAt) {
 
   const Node bubble = Kit::Group(object, "DialogueSpeechBubble", {Anchor::Bottom, {0, height}, kSize});
   Kit::Backing(bubble, "Paper", "bubble");
-  Kit::Picture(bubble, "Tail", "bubble_tail", {Anchor::Top, {tailAt, 9}})
+  Kit::Picture(bubble, "Tail", "bubble_tail", {Anchor::Top, {tailAt, 13}})
       ->Object()
       ->SetLocalScale({1, -1, 1});
 

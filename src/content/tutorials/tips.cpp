@@ -89,7 +89,8 @@ void AddTip(Node parent, const TipPlan& plan) {
   const bool illustrated = !plan.sprites.empty() || !plan.cards.empty();
   const Node tip = illustrated ? AddWindowTip(parent, plan, term) : AddStripTip(parent, plan, term);
   // Either way it comes just above the hand, clear of the enemies' meters.
-  if (plan.waitsForTouch) AddPrompt(tip, {Anchor::Bottom, {0, illustrated ? -16 : -320}, {400, 40}}, "TIP_CONTINUE");
+  if (plan.waitsForTouch)
+    AddPrompt(tip, {Anchor::Bottom, {0, illustrated ? -16 : -320}, {400, 40}}, "TIP_CONTINUE");
   tip->GetOrAdd<CanvasGroup>()->takesTouches = false;
   tip->SetActive(false);
 }

@@ -2,12 +2,14 @@
 
 #include "battle/encounter/objective_controller.h"
 #include "game/game.h"
+#include "map/village/ai_wanderer.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/math/scalars.h"
 #include "platform/routines/waits.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/template.h"
 #include "platform/skeleton/skeleton.h"
+#include "screens/map/ui_map_popup.h"
 #include "tasks/dialogue/speech.h"
 #include "tasks/dialogue/ui_panel_dialogue.h"
 
@@ -68,7 +70,9 @@ void UICharacterDialogue::beginDialogue() {
 }
 
 void UICharacterDialogue::touchBegan() {
-  if (dialoguePanel->dialogueComplete()) {
+  if (UIMapPopup::instance) {
+    UIMapPopup::instance->hide();
+  } else if (dialoguePanel->dialogueComplete()) {
     advanceDialogue();
   } else {
     dialoguePanel->speedUpDialogue();
@@ -76,6 +80,7 @@ void UICharacterDialogue::touchBegan() {
 }
 
 Routine UICharacterDialogue::Converse() {
+  AIWanderer::StopAll();
   co_await Seconds(Speech::kOpeningPause);
   if (const auto walk = Game::getFreeRoamController()) walk->setCameraOverrideObject(Object());
 
@@ -128,6 +133,7 @@ void UICharacterDialogue::EndDialogue() {
   }
   for (const auto& [name, card] : std::exchange(speakers, {})) Destroy(card);
   dialogue.clear();
+  AIWanderer::ResumeAll();
   Object()->SetActive(false);
 }
 

@@ -91,7 +91,7 @@ bool CardPlayer::PlayTheHand(GameBoard& board) {
   // A lesson has chosen the cards: all that is left is to play them.
   if (board.TUTORIAL_TOUCH_CARDS_DISABLED) {
     const int selected = board.selectedCardsInHandCount();
-    return selected == 1 ? _hands.TryTap(board.discardButton) : selected >= board.minimumMeldSize && Attack();
+    return selected == 1 ? _hands.TryTap("DiscardButton/Hat") : selected >= board.minimumMeldSize && Attack();
   }
   if (!board.riggedCardsSelectable.empty()) return false;
 
@@ -100,7 +100,7 @@ bool CardPlayer::PlayTheHand(GameBoard& board) {
   auto loose = board.cardsInHand;
   std::erase_if(loose, [](auto card) { return card->frozenCount > 0; });
   const Card worst = std::ranges::min(loose.empty() ? board.cardsInHand : loose, {}, WorthIn(board));
-  return Select(board, CardBit(worst->cardIndex)) || _hands.TryTap(board.discardButton);
+  return Select(board, CardBit(worst->cardIndex)) || _hands.TryTap("DiscardButton/Hat");
 }
 
 bool CardPlayer::Select(GameBoard& board, MeldMask wanted) {
