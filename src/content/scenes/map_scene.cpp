@@ -1,6 +1,7 @@
 // The world map. Components wake in the order of this list.
 
 #include "content/audio/scene_audio.h"
+#include "content/online/online_views.h"
 #include "content/scenes/map_stage.h"
 #include "content/startup/scene_basics.h"
 #include "content/village/village.h"
@@ -15,8 +16,10 @@ void BuildMapScene(Node root) {
   MapStage stage = BuildMapStage(root);
   AddSceneAudio(root, "music_map");
 
-  // Last: the fog asks the task controller, and the daylight gathers up all that shows by day or by night.
+  // Late: the fog asks the task controller, and the daylight gathers up all that shows by day or by night.
   BuildVillage(stage);
+  // It shows the HUD as it wakes, so all of that must be awake already.
+  OnlineViews::AddSurveyPrompt(stage.uiCanvas);
 }
 
 const ContentRegistration kMapScene([] { Scenes::Register(SceneNames::kMap, BuildMapScene); });

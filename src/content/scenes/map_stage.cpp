@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr float kFieldOfView = 50;
+constexpr float kFieldOfView = 54;
 constexpr LayerMask kInterfaceLayers = Layers::Mask(Layer::Interface, Layer::OverDraw, Layer::Cards);
 
 void AddCameras(MapStage& stage) {
@@ -115,7 +115,6 @@ void AddMapController(MapStage& stage, const Village::Plan& plan) {
 
 void AddSurvey(MapStage& stage) {
   OnlineViews::AddSurveyButton(stage.rightRail, {Anchor::Top, {0, -45}});
-  OnlineViews::AddSurveyPrompt(stage.uiCanvas);
   stage.surveyClaimDialog =
       OnlineViews::AddSurveyClaimDialog(AddMapCanvas(stage, "SurveyCanvas", Sorting::Prompts));
 }

@@ -21,10 +21,10 @@ struct Hour {
   float night;
 };
 
-constexpr Hour kSunrise{"sunrise", Color::Hex(0xFFE2E0), Color::Hex(0xFFD3D0), 44, 0.2f};
+constexpr Hour kSunrise{"sunrise", Color::Hex(0xFFE9EA), Color::Hex(0xFFD3D0), 44, 0.2f};
 constexpr Hour kDay{"daytime", Color::White(), Color::Hex(0xE4F4DC), 62, 0};
-constexpr Hour kSunset{"sunset", Color::Hex(0xFFDDBC), Color::Hex(0xFFB088), 48, 0.4f};
-constexpr Hour kNight{"nighttime", Color::Hex(0x7C86D0), Color::Hex(0x2E2C66), 40, 1};
+constexpr Hour kSunset{"sunset", Color::Hex(0xFFE6CA), Color::Hex(0xFFB088), 48, 0.4f};
+constexpr Hour kNight{"nighttime", Color::Hex(0x98A2E6), Color::Hex(0x34347A), 46, 1};
 
 Ref<Vantu::DynamicLightmapSettings> AddProfile(Node parent, Ref<Camera> camera, const Hour& hour) {
   constexpr float kSunShare = 0.4f;
@@ -73,7 +73,7 @@ ParticleSettings& AddSwarm(Node parent, std::string name, const Quarter& quarter
   const Node object = parent->AddChild(std::move(name));
   object->SetPosition(OnGround(quarter.origin) + Axis::Up);
   const auto swarm = object->Add<ParticleSystem>();
-  swarm->order = DrawOrder::kEffects;
+  swarm->order = DrawOrder::kStanding;
   swarm->settings = {
       .loop = true, .prewarm = true, .lifetime = {4, 7}, .area = {9, 0.6f, 12}, .wander = 0.5f};
   return swarm->settings;

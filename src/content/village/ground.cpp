@@ -1,5 +1,7 @@
 #include "content/village/ground.h"
 
+#include <algorithm>
+
 #include "content/kit/layers.h"
 #include "content/village/map_pieces.h"
 #include "platform/math/scalars.h"
@@ -46,7 +48,7 @@ Ref<MeshRenderer> AddSheet(Node parent, std::string_view tile) {
 Color GrassTint(const Plan& plan, Vec2 place) {
   constexpr Color kShade = Color::Hex(0x78A8B4);
   const float dapple = 0.08f * std::sin(place.x * 0.9f + 2 * std::sin(place.y * 0.6f));
-  return Math::Lerp(Color::White(), kShade, Math::InverseLerp(0.45f, 1.35f, plan.Woodedness(place) + dapple));
+  return Math::Lerp(Color::White(), kShade, Math::InverseLerp(0.65f, 1.45f, plan.Woodedness(place) + dapple));
 }
 
 void AddGrass(Node parent, const Plan& plan) {
@@ -119,6 +121,14 @@ void AddDecal(Node parent, const Prop& decal) {
   picture->Object()->SetLocalEuler({90, 0, 0});
 }
 
+// Whatever is built on dry land sits in the same patch of shade.
+void AddSiteShade(Node parent, const Plan& plan, const Site& site) {
+  constexpr float kScalePerUnit = 0.68f;
+  const auto isUnder = [&](const Stroke& water) { return water.DistanceTo(site.place) < 0; };
+  if (std::ranges::any_of(plan.waters, isUnder)) return;
+  AddDecal(parent, {"village_site_shade", site.place, site.size * kScalePerUnit});
+}
+
 }  // namespace
 
 void AddGround(Node parent, const Plan& plan) {
@@ -134,6 +144,9 @@ void AddGround(Node parent, const Plan& plan) {
                                  {.outer = -0.12f, .tile = "village_water"}});
   water->material = Material("VillageWater");
   for (const Prop& decal : plan.decals) AddDecal(ground, decal);
+  for (const Quarter& quarter : plan.quarters) {
+    for (const Site& site : quarter.sites) AddSiteShade(ground, plan, site);
+  }
 }
 
 }  // namespace Village

@@ -36,9 +36,9 @@ constexpr std::array<Species, 7> kUndergrowth{{{"village_shrub", 0.55f},
 constexpr std::array<Species, 6> kMeadow{{{"village_tuft", 0.5f},
                                           {"village_tuft", 0.4f},
                                           {"village_tuft", 0.6f},
-                                          {"village_posy_white", 0.48f},
-                                          {"village_posy_pink", 0.48f},
-                                          {"village_posy_blue", 0.48f}}};
+                                          {"village_posy_white", 0.56f},
+                                          {"village_posy_pink", 0.56f},
+                                          {"village_posy_blue", 0.56f}}};
 constexpr std::array<Species, 3> kBankside{
     {{"underwood_reeds", 0.34f}, {"underwood_reeds", 0.28f}, {"underwood_rock", 0.24f}}};
 
@@ -109,13 +109,13 @@ void AddPlants(Node parent, const Plan& plan) {
     return plan.Woodedness(place) > 1 && plan.Woodedness(crown) > 0.92f && gardener.IsClear(place, 0.45f) &&
            gardener.IsClear(crown, 0.1f);
   });
-  gardener.Sow(kUndergrowth, {1.35f, 1.35f}, [&](Vec2 place) {
+  gardener.Sow(kUndergrowth, {1.2f, 1.2f}, [&](Vec2 place) {
     const float woodedness = plan.Woodedness(place);
-    return woodedness > 0.78f && woodedness < 1.25f && gardener.ByChance(0.55f) &&
+    return woodedness > 0.62f && woodedness < 1.25f && gardener.ByChance(0.55f) &&
            gardener.IsClear(place, 0.55f);
   });
-  gardener.Sow(kMeadow, {0.9f, 0.9f}, [&](Vec2 place) {
-    return plan.Woodedness(place) < 1.15f && gardener.ByChance(0.5f) && gardener.IsClear(place, 0.28f);
+  gardener.Sow(kMeadow, {0.72f, 0.72f}, [&](Vec2 place) {
+    return plan.Woodedness(place) < 1.15f && gardener.ByChance(0.5f) && gardener.IsClear(place, 0.22f);
   });
   gardener.Sow(kBankside, {0.8f, 0.8f}, [&](Vec2 place) {
     return plan.Woodedness(place) < 1.3f && DistanceToAny(plan.waters, place) < 0.34f &&

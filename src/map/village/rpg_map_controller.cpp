@@ -34,6 +34,7 @@ void RPGMapController::OnWake() {
   GameCanvas = FindObject("GameCanvas");
   MapCanvasWrapper = FindObject("MapCanvasWrapper");
   playerHUD = FindObject("PlayerHUD");
+  _mapHud = playerHUD->Get<::MapHud>();
   UICanvas = FindObject("UICanvas");
   instance = this;
   Game::setMapController(this);
@@ -49,7 +50,6 @@ void RPGMapController::OnStart() {
   MapShadowCamera = FindCamera("MapShadowCamera");
   MapCameraCullingMask = MapCamera ? MapCamera->cullingMask : 0;
 
-  _mapHud = playerHUD->Get<::MapHud>();
   mainCamera = Camera::Main();
   focusPosition = mapPlayer->Object()->Position();
   theNavMeshAgent = mapPlayer->Object()->Get<NavigationAgent>();
