@@ -4,6 +4,7 @@
 #include "content/online/online_views.h"
 #include "content/scenes/map_stage.h"
 #include "content/startup/scene_basics.h"
+#include "content/story/story_views.h"
 #include "content/village/village.h"
 #include "game/scenes/scene_names.h"
 #include "platform/scene/resources.h"
@@ -15,6 +16,8 @@ void BuildMapScene(Node root) {
   AddSceneBasics(root, GameStages::Map);
   MapStage stage = BuildMapStage(root);
   AddSceneAudio(root, "music_map");
+  BuildStory(stage);
+  BuildTaskBook(stage);
 
   // Late: the fog asks the task controller, and the daylight gathers up all that shows by day or by night.
   BuildVillage(stage);

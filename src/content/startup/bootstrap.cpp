@@ -16,6 +16,8 @@
 #include "online/surveys/survey_service_provider.h"
 #include "platform/device/translations.h"
 #include "platform/scene/resources.h"
+#include "tasks/cutscenes/cutscene_service.h"
+#include "tasks/tasks_service.h"
 
 namespace {
 
@@ -58,6 +60,8 @@ void ChooseServices(OrviaBootstrap& bootstrap) {
   bootstrap.playFabServiceTemplate = Template::Load(PlayFabServiceProvider::kTemplate);
   bootstrap.authenticationServiceTemplate =
       Bare<Services::Authentication::AuthenticationServiceProvider>("Authentication");
+  bootstrap.cutsceneServiceTemplate = Template::Load(CutsceneServiceProvider::kTemplate);
+  bootstrap.tasksServiceTemplate = Template::Load(Orvia::Services::Tasks::TasksServiceProvider::kTemplate);
   bootstrap.surveyServiceTemplate = Template::Load(SurveyServiceProvider::kTemplate);
 }
 

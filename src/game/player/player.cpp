@@ -44,7 +44,7 @@ Player::Player()
 Player::~Player() = default;
 
 void Player::Initialise() {
-  Framework::InjectServices(this, Framework::Injection::Lenient);
+  Framework::InjectServices(this);
   GiveStarterCard("orvia");
   createLockedCardsData();
 

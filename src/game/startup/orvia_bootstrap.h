@@ -37,6 +37,8 @@ class OrviaBootstrap : public AppLifecycle {
   Template internetServiceTemplate;
   Template playFabServiceTemplate;
   Template authenticationServiceTemplate;
+  Template cutsceneServiceTemplate;
+  Template tasksServiceTemplate;
   Template surveyServiceTemplate;
   // Each has an ISdkIntegration on its root.
   std::vector<Template> miscSdkTemplates;
@@ -58,6 +60,7 @@ class OrviaBootstrap : public AppLifecycle {
   void RegisterUserPrompts();
   void RegisterPlayerServices();
   void RegisterAccount();
+  void RegisterStory();
   void RegisterAnalyticsDispatchers();
   void RegisterMiscSdks();
 

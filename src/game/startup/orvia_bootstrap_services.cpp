@@ -53,6 +53,9 @@
 #include "online/surveys/survey_service_provider.h"
 #include "platform/services/analytics_clients.h"
 #include "screens/social_manager.h"
+#include "tasks/cutscenes/cutscene_service.h"
+#include "tasks/progression_service.h"
+#include "tasks/tasks_service.h"
 #include "team/actions/user_actions_tracker.h"
 #include "ui/keyboard/virtual_keyboard_service.h"
 #include "ui/notices/native_dialog_prompt_service.h"
@@ -105,6 +108,7 @@ void OrviaBootstrap::RegisterServices() {
   RegisterUserPrompts();
   RegisterPlayerServices();
   RegisterAccount();
+  RegisterStory();
   RegisterAnalyticsDispatchers();
   Register<Services::ISurveyService>(Copy<Orvia::Services::SurveyServiceProvider>(surveyServiceTemplate));
   RegisterMiscSdks();
@@ -190,6 +194,14 @@ void OrviaBootstrap::RegisterAccount() {
   Register<AuthenticationServiceProvider>(
       CopyAndInject<AuthenticationServiceProvider>(authenticationServiceTemplate));
   Register<IUserSupportService>(New<UserSupportServiceProvider>());
+}
+
+void OrviaBootstrap::RegisterStory() {
+  using namespace Orvia::Services;
+  using namespace Orvia::Services::Tasks;
+  Register<ICutsceneService>(Copy<CutsceneServiceProvider>(cutsceneServiceTemplate));
+  Register<IProgressionService>(New<ProgressionServiceProvider>());
+  Register<ITasksService>(Copy<TasksServiceProvider>(tasksServiceTemplate));
 }
 
 void OrviaBootstrap::RegisterAnalyticsDispatchers() {

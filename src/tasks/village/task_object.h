@@ -112,6 +112,7 @@ class TaskObject : public Component {
   void ShowPopup(bool visible);
   void Apply(taskStatusType mode, bool holds);
   Routine Raise(Action onDone);
+  static void ShowRising(const Part& part, float progress);
   void CompleteAndSave(std::string reason);
   std::string BareName() const;
   Vec3 PopupPoint() const;

@@ -1,0 +1,77 @@
+#include "tasks/cutscenes/map_actions.h"
+
+#include "economy/chests/chest_generator.h"
+#include "economy/chests/ui_chest_inspector.h"
+#include "game/game.h"
+#include "game/localisation/localized_strings.h"
+#include "map/village/rpg_map_controller.h"
+#include "screens/name/ui_enter_name_dialog.h"
+#include "tasks/dialogue/ui_character_dialogue.h"
+#include "tasks/task_controller.h"
+#include "tasks/village/task_object.h"
+
+namespace Orvia::Cutscene::Actions {
+namespace {
+
+using namespace Vantu;
+
+constexpr std::string_view kNoChest = "none";
+
+ExecutionStatus RunningWhile(bool busy) { return busy ? ExecutionStatus::Running : ExecutionStatus::Success; }
+
+void HoldMap(bool blur) { Game::getMapController()->setMovementEnabled(false, blur); }
+
+}  // namespace
+
+void ChapterRevealAction::OnEnter() {
+  _status = ExecutionStatus::Running;
+  TaskController::instance->ChapterIntroSequence(statueName, fogName, {this, &ChapterRevealAction::OnDone});
+}
+
+void CutsceneDialogueAction::OnEnter() {
+  HoldMap(/*blur=*/true);
+  UICharacterDialogue::instance->performSpeech(dialogueId);
+}
+
+ExecutionStatus CutsceneDialogueAction::OnExecute() { return RunningWhile(UICharacterDialogue::IsOpen()); }
+
+void FollowOrviaToAction::OnEnter() {
+  _completed = false;
+  HoldMap(/*blur=*/false);
+  TaskController::instance->FollowOrviaTo(_targetName, {this, &FollowOrviaToAction::OnArrived});
+}
+
+ExecutionStatus FollowOrviaToAction::OnExecute() { return RunningWhile(!_completed); }
+
+void HideMapObject::OnEnter() {
+  if (const auto object = TaskObject::findTaskObjectWithTask(_task->TaskName())) object->HideMapItems();
+  RPGMapController::needsShadowRefresh = true;
+}
+
+void PromptPlayerForNameAction::OnEnter() { TaskController::instance->openEnterNameDialog(); }
+
+ExecutionStatus PromptPlayerForNameAction::OnExecute() {
+  return RunningWhile(UIEnterNameDialog::instance && UIEnterNameDialog::instance->isOpen);
+}
+
+std::string TaskRewardAction::GetRewardChestType() const {
+  return TaskController::instance->rewardForTask(_task->TaskName());
+}
+
+void TaskRewardAction::OnEnter() {
+  _rewarding = false;
+  HoldMap(/*blur=*/true);
+
+  const std::string kind = GetRewardChestType();
+  if (kind == kNoChest) return;
+  const auto contents = ScriptHelpers::generateChestContents(kind);
+  if (contents.empty()) return;
+
+  Game::getUIChestInspector()->preshow(Localisation::LocalizedStrings::TASK_COMPLETE(), kind, contents,
+                                       /*skipIntro=*/false, /*showBadge=*/true);
+  _rewarding = true;
+}
+
+ExecutionStatus TaskRewardAction::OnExecute() { return RunningWhile(_rewarding && Game::IsGiftScreenOpen()); }
+
+}  // namespace Orvia::Cutscene::Actions

@@ -1,0 +1,154 @@
+// Tasks as they are done on the real map.
+
+#include <gtest/gtest.h>
+
+#include "game/save/save_game_service.h"
+#include "game/scenes/scene_names.h"
+#include "map/village/rpg_map_controller.h"
+#include "messaging/signals/map.h"
+#include "platform/data/json.h"
+#include "platform/scene/scenes.h"
+#include "support/booted_game.h"
+#include "tasks/cutscenes/cutscene_service.h"
+#include "tasks/dialogue/ui_character_dialogue.h"
+#include "tasks/graph/task_progression.h"
+#include "tasks/task_controller.h"
+#include "tasks/tasks_service.h"
+#include "tasks/ui_task_screen.h"
+#include "tasks/village/task_object.h"
+#include "tasks/village/task_object_visuals.h"
+#include "ui/dialogs/modal_dialog.h"
+
+namespace {
+
+using namespace Vantu;
+using Orvia::Services::Tasks::ITasksService;
+using Orvia::Services::Tasks::TasksServiceProvider;
+
+struct VillageTasks : testing::Test {
+  VillageTasks() {
+    BootGame();
+    Game::Player().setObjectiveComplete("map_intro");
+    service = Framework::Service::Get<ITasksService>().As<TasksServiceProvider>();
+  }
+
+  static void EnterMap() {
+    const auto load = Scenes::Load(SceneNames::kMap);
+    ASSERT_TRUE(StepUntil([&] { return load->done; }));
+    StepSeconds(1);
+  }
+
+  static void PressInBook(std::string_view task) {
+    Hub::Publish(Signals::UserOpenTaskBook{});
+    UITaskScreen::instance->completeTask(TaskObject::findTaskObjectWithTask(task), 0);
+  }
+
+  static void TapThroughUntilDone(std::string_view task) {
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          if (UICharacterDialogue::IsOpen()) UICharacterDialogue::instance->advanceDialogue();
+          return Game::Player().hasCompletedObjective(task);
+        },
+        120));
+  }
+
+  // So that no chest waits to be opened.
+  static void ForgoRewardOf(const std::string& task) {
+    TaskController::instance->processTaskJSON(Json::Object{{"TasksChapter01", Json::Object{{task, "1 none"}}}});
+  }
+
+  Ref<TasksServiceProvider> service;
+};
+
+TEST_F(VillageTasks, ARepairTakesItsPagesAndLeavesTheMapFree) {
+  Game::Player().increasePages(3);
+  EnterMap();
+  ForgoRewardOf("TASK_REPAIRWARREN");
+  EXPECT_FALSE(FindObject("TASK_REPAIRWARREN/Visuals/Mended"));
+
+  PressInBook("TASK_REPAIRWARREN");
+  UITaskScreen::instance->completeTask(TaskObject::findTaskObjectWithTask("TASK_REPAIRWARREN"), 0);
+  TapThroughUntilDone("TASK_REPAIRWARREN");
+
+  EXPECT_EQ(Game::Player().Pages(), 2);
+  EXPECT_TRUE(FindObject("TASK_REPAIRWARREN/Visuals/Mended"));
+  EXPECT_FALSE(FindObject("Popup_TASK_REPAIRWARREN"));
+  EXPECT_TRUE(FindObject("Popup_TASK_REPAIRSHED"));
+  EXPECT_EQ(ModalDialog::VisibleCount(), 0);
+  EXPECT_TRUE(Game::getMapController()->movementEnabled);
+}
+
+TEST_F(VillageTasks, TheLastTaskOfAChapterOpensTheNext) {
+  for (const char* task : {"REPAIRWARREN", "BUILDMAILBOX", "REPAIRSHED", "WARRENHOUSE_A"}) {
+    service->MarkTaskDone(std::string("TASK_") + task, TaskObject::kNoChoice);
+  }
+  Game::Player().increasePages();
+  EnterMap();
+  ForgoRewardOf("TASK_CARROTPATCH");
+
+  PressInBook("TASK_CARROTPATCH");
+  TapThroughUntilDone("TASK_CARROTPATCH");
+
+  EXPECT_EQ(Game::Player().CurrentChapter(), 2);
+  EXPECT_GT(FindObject("Fog_Chapter02")->LocalScale().x, 0);
+  EXPECT_TRUE(FindObject("Popup_TASK_WELL"));
+  EXPECT_EQ(service->SpendPageCount(), 5 + 8) << "A task after a join counts once.";
+}
+
+TEST_F(VillageTasks, ABattleThatIsRefusedLeavesTheMapFree) {
+  EnterMap();
+  PressInBook("TASK_REPAIRWARREN");
+  StepSeconds(1);
+  ASSERT_TRUE(UITaskScreen::instance->taskTutorial->IsActive());
+  EXPECT_TRUE(service->CompletedTasks().empty());
+
+  // Out of lives, before there is a panel to offer more.
+  while (Game::Player().getLives() > 0) Game::Player().SpendEnergy(1, {});
+  UITaskScreen::instance->beginStoryOrRandomBattle();
+
+  EXPECT_FALSE(TaskController::instance->battleInProgress);
+  EXPECT_EQ(ModalDialog::VisibleCount(), 0);
+  EXPECT_TRUE(Game::getMapController()->movementEnabled);
+}
+
+TEST_F(VillageTasks, ChosenBuildingsComeBackFromTheSave) {
+  service->MarkTaskDone("TASK_WELL", 2);
+  service->MarkTaskDone("TASK_BAKERY", -7);
+  Hub::Publish(Signals::UserRedecorated{.taskId = "TASK_WELL", .newBuildingIndex = 1});
+  service->ApplySaveData({});
+  ASSERT_TRUE(Game::SaveGame()->LoadLocal());
+  const int exceptions = Log::Count(Log::Level::Exception);
+  EnterMap();
+
+  EXPECT_TRUE(FindObject("TASK_WELL/Visuals/B"));
+  EXPECT_FALSE(FindObject("Ruin_WELL"));
+  EXPECT_EQ(TaskObject::findTaskObjectWithTask("TASK_BAKERY")->BuildingIdForBuildingChoice(-7), "");
+  EXPECT_EQ(Log::Count(Log::Level::Exception), exceptions);
+}
+
+TEST_F(VillageTasks, AChapterThatDoesNotExistHasNoTasks) {
+  for (const int index : {-1, service->ChapterCount()}) {
+    Tasks::Task task;
+    EXPECT_TRUE(service->_progression->EnumerateAvailableTasks(index).empty());
+    EXPECT_FALSE(service->FindTaskById(index, "WELL", task));
+  }
+}
+
+TEST_F(VillageTasks, ReadsPricesLeniently) {
+  EnterMap();
+  TaskController& tasks = *TaskController::instance;
+  tasks.processTaskJSON(*Json::Parse(R"({
+    "TasksChapter01": {"A": "2 none", "B": "none", "C": "  4   gold  extra", "D": " "},
+    "TasksChapter03": {"E": "9 gold"}})"));
+
+  const std::tuple<const char*, int, const char*> prices[] = {
+      {"A", 2, "none"}, {"B", 0, "basic"}, {"C", 4, "gold"}, {"D", 1, "basic"}, {"E", 1, "basic"}};
+  for (const auto& [task, pages, chest] : prices) {
+    EXPECT_EQ(tasks.pagesRequiredForTask(task), pages) << task;
+    EXPECT_EQ(tasks.rewardForTask(task), chest) << task;
+  }
+  service->MarkTaskDone("A", TaskObject::kNoChoice);
+  EXPECT_FLOAT_EQ(tasks.getXPFillAmount(), 2.f / 6);
+}
+
+}  // namespace
