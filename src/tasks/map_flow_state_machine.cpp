@@ -64,7 +64,9 @@ class EntryState final : public BaseState {
 // A completed task leads to its cutscene, then to its chest, and then perhaps to the next chapter.
 class IdleState final : public BaseState {
  private:
-  void OnEnter(TaskFlowStates /*previous*/) override { Hub::Subscribe(this, &IdleState::OnUserCompletedTask); }
+  void OnEnter(TaskFlowStates /*previous*/) override {
+    Hub::Subscribe(this, &IdleState::OnUserCompletedTask);
+  }
   void OnExit(TaskFlowStates /*next*/) override { Hub::UnsubscribeAll(this); }
 
   void OnUserCompletedTask(const Signals::PlayerCompletedTask& signal) {

@@ -60,7 +60,8 @@ Routine TaskController::cutsceneBattle() {
 
   const Ref<Quest> quest = Game::QuestSystem().getCurrentQuest();
   quest->generateRandomLocation();
-  Game::setTargetLevelAndStartNode(quest->getSceneName(), quest->getLocation(), quest->getDirectionAsString());
+  Game::setTargetLevelAndStartNode(quest->getSceneName(), quest->getLocation(),
+                                   quest->getDirectionAsString());
   UILoadingScreen::instance->loadScene(quest->getSceneName(), /*enteringBattle=*/true,
                                        Game::Player().BattleIndex());
 

@@ -11,8 +11,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/widgets/graphics/image.h"
-#include "screens/name/ui_enter_name_dialog.h"
 #include "screens/map/ui_map_popup.h"
+#include "screens/name/ui_enter_name_dialog.h"
 #include "tasks/dialogue/ui_character_dialogue.h"
 #include "tasks/task_controller.h"
 #include "tasks/village/task_object.h"
@@ -148,7 +148,8 @@ Routine TaskController::cutsceneCamera(std::string objectName) {
 }
 
 void TaskController::ChapterIntroSequence(std::string statueName, std::string fogName, Action onDone) {
-  StartRoutine(CallAfter(cutsceneDestroyRoutine(std::move(statueName), std::move(fogName)), std::move(onDone)));
+  StartRoutine(
+      CallAfter(cutsceneDestroyRoutine(std::move(statueName), std::move(fogName)), std::move(onDone)));
 }
 
 Routine TaskController::cutsceneDestroyRoutine(std::string statueName, std::string fogName) {

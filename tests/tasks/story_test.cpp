@@ -2,9 +2,9 @@
 
 #include "content/story/story.h"
 
-#include <gtest/gtest.h>
-
 #include <regex>
+
+#include <gtest/gtest.h>
 
 #include "battle/sequence/quest_config.h"
 #include "battle/sequence/quest_system.h"

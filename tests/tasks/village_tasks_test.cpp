@@ -54,7 +54,8 @@ struct VillageTasks : testing::Test {
 
   // So that no chest waits to be opened.
   static void ForgoRewardOf(const std::string& task) {
-    TaskController::instance->processTaskJSON(Json::Object{{"TasksChapter01", Json::Object{{task, "1 none"}}}});
+    TaskController::instance->processTaskJSON(
+        Json::Object{{"TasksChapter01", Json::Object{{task, "1 none"}}}});
   }
 
   Ref<TasksServiceProvider> service;

@@ -1,6 +1,8 @@
 // The world map. Components wake in the order of this list.
 
 #include "content/audio/scene_audio.h"
+#include "content/dialogue/dialogue.h"
+#include "content/kit/sorting.h"
 #include "content/online/online_views.h"
 #include "content/scenes/map_stage.h"
 #include "content/startup/scene_basics.h"
@@ -18,6 +20,7 @@ void BuildMapScene(Node root) {
   AddSceneAudio(root, "music_map");
   BuildStory(stage);
   BuildTaskBook(stage);
+  AddSpeakerDialogue(root, stage.camera2D, Sorting::Popups);
 
   // Late: the fog asks the task controller, and the daylight gathers up all that shows by day or by night.
   BuildVillage(stage);

@@ -132,7 +132,8 @@ class StoryReader {
       return make_shared<FollowOrviaToAction>(TaskCalled(id->AsString())->TaskName());
     }
     if (const Json* chapter = step.Find("reveal")) {
-      return make_shared<ChapterRevealAction>(Story::StatueName(chapter->AsInt()), FogBeyond(chapter->AsInt()));
+      return make_shared<ChapterRevealAction>(Story::StatueName(chapter->AsInt()),
+                                              FogBeyond(chapter->AsInt()));
     }
     if (const Json* id = step.Find("ifDone")) {
       const auto condition = make_shared<IsTaskCompletedConditionAction>(TaskCalled(id->AsString()));

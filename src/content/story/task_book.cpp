@@ -33,7 +33,8 @@ UITaskScreen::Slot AddSlot(Node paper, int index) {
   slot.description = Kit::Text(slot.object, "Description", Style::Body.Sized(22).Aligned(Align::Left),
                                {Anchor::Left, {186, 0}, {192, 68}});
 
-  const auto start = Kit::TextButton(slot.object, "Start", Tone::Confirm, {Anchor::Right, {-88, -1}, {172, 74}});
+  const auto start =
+      Kit::TextButton(slot.object, "Start", Tone::Confirm, {Anchor::Right, {-88, -1}, {172, 74}});
   start.label->style.size = 26;
   start.button->sound.clear();
   slot.button = start.button;
@@ -53,14 +54,17 @@ void AddHeading(Node paper, Ref<UITaskScreen> book) {
   Kit::Caption(paper, "Chapter", Style::Heading.Sized(28), {.at = {-168, 226}, .size = {126, 44}},
                "TASK_BOOK_CHAPTER");
   book->playerLevelMeter = Kit::Bar(paper, "Progress", {.at = {92, 226}, .size = {272, 40}}, Palette::Leaf);
-  book->playerLevelPercent = Kit::Text(paper, "Percent", Style::Amount.Sized(24), {.at = {98, 227}, .size = {120, 40}});
-  const Node seal = Kit::Picture(paper, "Seal", "task_book_seal", {.at = {-64, 226}, .size = {76, 76}})->Object();
+  book->playerLevelPercent =
+      Kit::Text(paper, "Percent", Style::Amount.Sized(24), {.at = {98, 227}, .size = {120, 40}});
+  const Node seal =
+      Kit::Picture(paper, "Seal", "task_book_seal", {.at = {-64, 226}, .size = {76, 76}})->Object();
   book->playerLevel = Kit::Text(seal, "Number", Style::Title);
 }
 
 // The village as it ought to be.
 void AddPlate(Node paper) {
-  const Node plate = Kit::Picture(paper, "Plate", "task_book_plate", {.at = {-4, -172}, .size = {412, 202}})->Object();
+  const Node plate =
+      Kit::Picture(paper, "Plate", "task_book_plate", {.at = {-4, -172}, .size = {412, 202}})->Object();
   AddFitted(plate, "village_mill_b", {146, 8}, 124);
   AddFitted(plate, "village_warrenhouse_a_a", {-130, -8}, 132);
   AddFitted(plate, "whiterabbit", {58, -44}, 92);
@@ -68,7 +72,8 @@ void AddPlate(Node paper) {
 }
 
 void AddCloseButton(Node page, const Spot& spot, Ref<UITaskScreen> book) {
-  Kit::RoundButton(page, "Close", Tone::Danger, spot, "glyph_close")->OnClick(book, &UITaskScreen::cancelTask);
+  Kit::RoundButton(page, "Close", Tone::Danger, spot, "glyph_close")
+      ->OnClick(book, &UITaskScreen::cancelTask);
 }
 
 Node AddTaskPaper(Node canvas, Ref<UITaskScreen> book) {
@@ -96,7 +101,8 @@ Node AddNoPagesLeaf(Node canvas, Ref<UITaskScreen> book) {
   leaf.window->GetOrAdd<CanvasGroup>();
   leaf.close->OnClick(book, &UITaskScreen::cancelTask);
 
-  const Node plate = Kit::Picture(leaf.window, "Plate", "task_book_plate", {.at = {0, 104}, .size = {412, 202}})->Object();
+  const Node plate =
+      Kit::Picture(leaf.window, "Plate", "task_book_plate", {.at = {0, 104}, .size = {412, 202}})->Object();
   AddFitted(plate, "beetle", {116, -32}, 132);
   AddFitted(plate, "page", {24, -44}, 72);
   AddFitted(plate, "orvia", {-112, -20}, 148);
@@ -114,7 +120,8 @@ void AddBookButton(Node hotbar) {
   button->_button = Kit::RoundButton(holder, "Open", Tone::Buy, {.size = {108, 108}}, "book");
   button->_button->sound.clear();
 
-  button->notificationBadge = Kit::Picture(holder, "Badge", "round_rose", {.at = {38, 40}, .size = {44, 44}})->Object();
+  button->notificationBadge =
+      Kit::Picture(holder, "Badge", "round_rose", {.at = {38, 40}, .size = {44, 44}})->Object();
   Kit::Picture(button->notificationBadge, "Sign", "glyph_notice", {.at = {0, 2}, .size = {28, 28}});
 
   button->hintArrow = Kit::Picture(holder, "HintArrow", "arrow", {Anchor::Top, {0, 42}, {80, 80}})->Object();

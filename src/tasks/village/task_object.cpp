@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/extensions/text.h"
 #include "core/util/interpolate.h"
 #include "economy/decorations/customisation_service.h"
-#include "core/extensions/text.h"
 #include "game/game.h"
 #include "game/player/player.h"
 #include "game/save/save_game_service.h"
@@ -75,7 +75,8 @@ void TaskObject::OnStart() {
 void TaskObject::OnDestroy() { std::erase(allTaskObjects, this); }
 
 Ref<TaskObject> TaskObject::findTaskObjectWithTask(std::string_view task) {
-  const auto found = std::ranges::find_if(allTaskObjects, [&](auto object) { return object->taskID == task; });
+  const auto found =
+      std::ranges::find_if(allTaskObjects, [&](auto object) { return object->taskID == task; });
   return found != allTaskObjects.end() ? *found : nullptr;
 }
 

@@ -92,7 +92,9 @@ bool TaskObject::isOnScreen() const {
   return seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && seen.z >= 0;
 }
 
-Vec3 TaskObject::PopupPoint() const { return Object()->Position() + Camera::Main()->Object()->Up() * UIOffset.y; }
+Vec3 TaskObject::PopupPoint() const {
+  return Object()->Position() + Camera::Main()->Object()->Up() * UIOffset.y;
+}
 
 Vec3 TaskObject::pageIconCentrePos() const { return Camera::Main()->WorldToScreen(PopupPoint()); }
 
