@@ -22,10 +22,11 @@ foreach(header IN ITEMS precompiled precompiled_optimised)
 endforeach()
 target_compile_options(precompiled_optimised PRIVATE -O2)
 
-# orvia_sources(<target> <folder> [OPTIMISED]): gives the target every source below the folder.
+# orvia_sources(<target> <folder> [OPTIMISED] [EXCEPT <file>]): gives the target every source below the folder.
 function(orvia_sources target folder)
-  cmake_parse_arguments(arg "OPTIMISED" "" "" ${ARGN})
+  cmake_parse_arguments(arg "OPTIMISED" "EXCEPT" "" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(REMOVE_ITEM sources ${folder}/${arg_EXCEPT})
   target_sources(${target} PRIVATE ${sources} ${empty_source})
   target_link_libraries(${target} PUBLIC common)
   if(arg_OPTIMISED)
