@@ -2,6 +2,7 @@
 
 #include "platform/input/input_feed.h"
 #include "platform/math/scalars.h"
+#include "platform/render/screen.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/controls/button.h"
@@ -51,6 +52,21 @@ void Hands::Drag(Vec2 from, Vec2 to) {
   }
   _run.Step();
   InputFeed::Lift(to);
+  _run.Step(kFramesToTouch);
+}
+
+void Hands::Pinch(float from, float to) {
+  const auto both = [](auto feed, float apart) {
+    feed((Screen::Size() - Vec2(0, apart)) / 2.0f, 0);
+    feed((Screen::Size() + Vec2(0, apart)) / 2.0f, 1);
+  };
+  both(InputFeed::Press, from);
+  for (int frame = 1; frame <= kFramesToDrag; ++frame) {
+    _run.Step();
+    both(InputFeed::Move, Math::Lerp(from, to, static_cast<float>(frame) / kFramesToDrag));
+  }
+  _run.Step();
+  both(InputFeed::Lift, to);
   _run.Step(kFramesToTouch);
 }
 

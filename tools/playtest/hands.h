@@ -23,6 +23,8 @@ class Hands {
 
   void Hold(Vec2 point, float seconds);
   void Drag(Vec2 from, Vec2 to);
+  // Two fingers about the middle of the screen, from so many pixels apart to so many.
+  void Pinch(float from, float to);
   void Press(Key key);
   void Type(std::string_view text);
 

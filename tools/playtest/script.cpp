@@ -67,6 +67,11 @@ Commands CommandsFor(Run& run, Hands& hands, SensiblePlayer& player) {
          const Vec2 from = a.Point();
          hands.Drag(from, a.Point());
        }},
+      {"pinch",
+       [&](Arguments& a) {
+         const auto from = a.Next<float>();
+         hands.Pinch(from, a.Next<float>());
+       }},
       {"key", [&](Arguments& a) { hands.Press(a.Either("escape", "enter") ? Key::Back : Key::Enter); }},
       {"type", [&](Arguments& a) { hands.Type(a.Rest()); }},
       {"clock", [&](Arguments& a) { run.MoveClock(std::chrono::seconds(a.Next<long>())); }},
