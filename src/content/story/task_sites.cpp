@@ -127,7 +127,7 @@ void AddStatue(Node parent, int number, const Story::Chapter& chapter, Vec2 plac
 
   Village::AddScenery(parent, {"village_plinth", place, kScale});
   const Node top = parent->AddChild(fmt::format("Keeper_Chapter{:02}", number));
-  top->SetPosition(Village::OnGround(place) + Nearer(0.7f));
+  top->SetPosition(Village::OnGround(place) + Nearer(0.05f));
 
   const auto sheet = Village::AddMapObject(top, Story::StatueName(number), "village_keeper_asleep", kScale);
   const Node keeper = Village::AddFigure(top, "Keeper", chapter.keeper, kKeeperHeight)->Object();
