@@ -65,12 +65,15 @@ Node AddWindowTip(Node parent, const TipPlan& plan, const std::string& term) {
 }
 
 Node AddStripTip(Node parent, const TipPlan& plan, const std::string& term) {
-  const Node strip = Kit::Group(parent, plan.name, {Anchor::Top, {0, -150}, {508, 124}});
+  // It fills the screen, so that its prompt can keep to the hand, and grows from where the strip is.
+  const Node tip = Kit::Group(parent, plan.name);
+  tip->SetPivot({0.5f, 0.85f});
+  const Node strip = Kit::Group(tip, "Strip", {Anchor::Top, {0, -150}, {508, 124}});
   Kit::Backing(strip, "Paper", "panel_small");
   Kit::Picture(strip, "Quill", "round_teal", {Anchor::TopLeft, {22, -10}, {52, 52}});
   Kit::Picture(strip->Find("Quill"), "Sign", "glyph_quill", {.at = {0, 2}, .size = {30, 30}});
   Kit::Caption(strip, "Words", Style::Body.Sized(27), {.size = {440, 96}}, term);
-  return strip;
+  return tip;
 }
 
 void AddWriting(Node sheet) {
@@ -90,7 +93,7 @@ void AddTip(Node parent, const TipPlan& plan) {
   const Node tip = illustrated ? AddWindowTip(parent, plan, term) : AddStripTip(parent, plan, term);
   // Either way it comes just above the hand, clear of the enemies' meters.
   if (plan.waitsForTouch)
-    AddPrompt(tip, {Anchor::Bottom, {0, illustrated ? -16 : -320}, {400, 40}}, "TIP_CONTINUE");
+    AddPrompt(tip, {Anchor::Bottom, {0, illustrated ? -16 : 420}, {400, 40}}, "TIP_CONTINUE");
   tip->GetOrAdd<CanvasGroup>()->takesTouches = false;
   tip->SetActive(false);
 }

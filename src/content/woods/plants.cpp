@@ -41,10 +41,10 @@ struct Bed {
 };
 
 constexpr Bed kVerge{{1.25f, 2.6f}, {0.28f, 0.48f}, 0.6f, 20, 2.1f};
-constexpr Bed kUndergrowth{{2.9f, 5.5f}, {0.6f, 0.95f}, 1.5f, 32, 3.4f};
-constexpr Bed kThicket{{6.5f, 12}, {1.1f, 1.6f}, 2.4f, 40};
-constexpr Bed kNearTrees{{4.6f, 7.5f}, {0.85f, 1.15f}, 4.2f, 46, 0, 4.2f};
-constexpr Bed kFarTrees{{9, 21}, {1.1f, 1.5f}, 3.4f, 46, 0, 6};
+constexpr Bed kUndergrowth{{2.9f, 5.5f}, {0.6f, 0.95f}, 1.7f, 28, 3.4f};
+constexpr Bed kThicket{{6.5f, 12}, {1.1f, 1.6f}, 3.2f, 36};
+constexpr Bed kNearTrees{{4.6f, 7.5f}, {0.85f, 1.15f}, 4.8f, 42, 0, 4.2f};
+constexpr Bed kFarTrees{{9, 21}, {1.1f, 1.5f}, 5, 42, 0, 6};
 
 class Gardener {
  public:
