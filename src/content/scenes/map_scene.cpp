@@ -3,6 +3,7 @@
 #include "content/audio/scene_audio.h"
 #include "content/dialogue/dialogue.h"
 #include "content/kit/sorting.h"
+#include "content/map_screens/map_screens.h"
 #include "content/online/online_views.h"
 #include "content/scenes/map_stage.h"
 #include "content/startup/scene_basics.h"
@@ -20,6 +21,7 @@ void BuildMapScene(Node root) {
   AddSceneAudio(root, "music_map");
   BuildStory(stage);
   BuildTaskBook(stage);
+  BuildMapScreens(stage);
   AddSpeakerDialogue(root, stage.camera2D, Sorting::Popups);
 
   // Late: the fog asks the task controller, and the daylight gathers up all that shows by day or by night.

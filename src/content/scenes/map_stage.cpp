@@ -69,7 +69,9 @@ void AddCanvases(MapStage& stage) {
 
   stage.leftRail = AddRail(stage.gameCanvas, "LeftRail", Anchor::TopLeft);
   stage.rightRail = AddRail(stage.gameCanvas, "RightRail", Anchor::TopRight);
-  stage.hotbar = AddIdlePanel(stage.gameCanvas, "Hotbar", {0, -360});
+  constexpr float kTabsHeight = 80;
+  stage.hotbar = Kit::Group(AddIdlePanel(stage.gameCanvas, "Hotbar", {0, -440}), "AboveTabs");
+  stage.hotbar->Stretch({0, kTabsHeight});
 
   stage.wrapper = Kit::Group(stage.gameCanvas, "MapCanvasWrapper");
   stage.playerHud = Kit::SafeArea(stage.wrapper);

@@ -4,7 +4,8 @@
 //   top 64 to 130   playerHud: a second row, for whatever the first cannot hold
 //   top 130 down    leftRail: round buttons 90 apart (free gift, prize wheel)
 //                   rightRail: the same (survey, then offers)
-//   bottom 0 to 150 hotbar: the task book at the left, the battle button in the middle, the team at the right
+//   bottom 0 to 80  the tabs
+//   bottom 80 to 230 hotbar: the task book at the left, the battle button in the middle
 //   all between     the village: keep it clear
 #pragma once
 
