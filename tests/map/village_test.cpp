@@ -124,6 +124,17 @@ TEST_F(Map, FocusesOnTheFirstChapterWhenTheSaveNamesNone) {
             0.01f);
 }
 
+TEST_F(Map, MovesAgainOnceThePlayerHasGivenAName) {
+  Enter(2);
+  ASSERT_TRUE(StepUntil([] { return UIEnterNameDialog::instance && UIEnterNameDialog::instance->isOpen; }));
+  EXPECT_FALSE(map->movementEnabled);
+  UIEnterNameDialog::instance->SetUsername("Wren");
+  UIEnterNameDialog::instance->SimulateSubmit();
+  ASSERT_TRUE(StepUntil(RPGMapForcedPopups::Initialised));
+  EXPECT_TRUE(map->movementEnabled);
+  EXPECT_EQ(map->screenBlurTargetFactor, 0);
+}
+
 TEST_F(Map, KeepsTheHeroineWhereSheStrolledAndLoadsItsPageAgain) {
   Enter();
   const Vec3 arrival = Game::Player().rpgMapPosition;

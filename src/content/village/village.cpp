@@ -49,13 +49,15 @@ void AddFolk(Node root, const Plan& plan) {
 bool BelongsOver(const Plan& plan, const Quarter& quarter, Vec2 cloud) {
   constexpr float kReach = 8;
   constexpr Vec2 kRoom{3.3f, 2.8f};
+  constexpr Vec2 kToKeepersHead{0, 1.5f};
   const auto distance = [cloud](const Quarter& other) { return glm::distance(other.origin, cloud); };
   if (distance(quarter) > kReach || &*std::ranges::min_element(plan.quarters, {}, distance) != &quarter)
     return false;
 
-  const auto isHidden = [&](const Site& site) { return glm::length((site.place - cloud) / kRoom) < 1; };
-  return std::none_of(plan.quarters.data(), &quarter,
-                      [&](const Quarter& earlier) { return std::ranges::any_of(earlier.sites, isHidden); });
+  const auto hides = [&](Vec2 place) { return glm::length((place - cloud) / kRoom) < 1; };
+  return std::none_of(plan.quarters.data(), &quarter, [&](const Quarter& earlier) {
+    return hides(earlier.statue + kToKeepersHead) || std::ranges::any_of(earlier.sites, hides, &Site::place);
+  });
 }
 
 void AddClouds(Node bank, const Plan& plan, const Quarter& quarter) {
