@@ -7,6 +7,7 @@
 #include "content/kit/sorting.h"
 #include "content/scenes/battle_stage.h"
 #include "content/screens/battle_screens.h"
+#include "content/shop/shop.h"
 #include "content/startup/scene_basics.h"
 #include "content/team/special_stage.h"
 #include "content/tutorials/tutorials.h"
@@ -24,6 +25,7 @@ void BuildBattleScene(Node root, const char* location) {
   BuildSpecialStage(stage);
   BuildEncounters(stage);
   BuildBattleHud(stage);
+  BuildBattleShop(stage);
   BuildTeamSpinner(stage);
   BuildBattleNotices(stage);
   AddSpeakerDialogue(root, stage.camera2D, Sorting::Popups);

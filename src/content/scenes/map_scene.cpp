@@ -6,6 +6,7 @@
 #include "content/map_screens/map_screens.h"
 #include "content/online/online_views.h"
 #include "content/scenes/map_stage.h"
+#include "content/shop/shop.h"
 #include "content/startup/scene_basics.h"
 #include "content/story/story_views.h"
 #include "content/village/village.h"
@@ -23,6 +24,8 @@ void BuildMapScene(Node root) {
   BuildTaskBook(stage);
   BuildMapScreens(stage);
   AddSpeakerDialogue(root, stage.camera2D, Sorting::Popups);
+  DockGoldMeter(root, Anchor::TopRight);
+  AddNoLivesPanel(stage.uiCanvas);
 
   // Late: the fog asks the task controller, and the daylight gathers up all that shows by day or by night.
   BuildVillage(stage);

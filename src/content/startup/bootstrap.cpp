@@ -1,6 +1,7 @@
 // The object that starts the game, and what each service is made from.
 
 #include "content/analytics/analytics_content.h"
+#include "content/shop/shop.h"
 #include "core/pooling/template_pooling.h"
 #include "fx/audio/audio_service.h"
 #include "game/creatures/creature_collection_asset.h"
@@ -51,6 +52,9 @@ void ChooseServices(OrviaBootstrap& bootstrap) {
   bootstrap.cardService = Template::Load("CardServiceProvider");
   bootstrap.saveGameServiceTemplate = Template("SaveGame", BuildSaveService);
   bootstrap.audioServiceTemplate = Template::Load(Services::AudioService::kTemplate);
+  bootstrap.storePurchasingServiceTemplate = Template("Purchasing", BuildPurchasingService);
+  bootstrap.pricingServiceTemplate = Template("Pricing", BuildPricingService);
+  bootstrap.salesServiceTemplate = Template("Sales", BuildSalesService);
   bootstrap.appsFlyerServiceTemplate = Template("Attribution", BuildAttributionService);
   bootstrap.adMobServiceTemplate = Template("Ads", BuildAdsService);
   bootstrap.notificationServiceTemplate =

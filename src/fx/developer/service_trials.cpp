@@ -2,6 +2,7 @@
 
 #include "core/flow/reminder_service.h"
 #include "game/game.h"
+#include "economy/store/store_purchasing_service.h"
 #include "platform/base/log.h"
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
@@ -70,4 +71,13 @@ void TestRequestResponse::OnResponse(const AnimationRequest::Response& response)
 void TestRequestResponse::OnAborted() {
   Log::Info("Aborted");
   CancelTransition();
+}
+
+void TestStorePurchasingService::Test() {
+  using Services::Purchasing::StorePurchaseRequest;
+  if (_service->AvailableProducts().empty()) return Log::Warning("The store has no products yet.");
+  _service->RequestPurchase(StorePurchaseRequest::Create(
+      _service->AvailableProducts().front(), [](const StorePurchaseRequest::Response& response) {
+        Log::Info("Purchase succeeded: {}", response.Succeeded());
+      }));
 }

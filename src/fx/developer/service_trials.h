@@ -10,6 +10,10 @@
 
 class Label;
 
+namespace Orvia {
+class StorePurchasingService;
+}
+
 class TestAndroidNotificationService final : public Component {
  public:
   static constexpr const char* channel = "TestCategory";
@@ -44,4 +48,12 @@ class TestRequestResponse final : public Component {
 
   std::shared_ptr<AnimationRequest> _request;
   RoutineHandle _transitionRoutine;
+};
+
+// Buys the first thing that the store has, and logs how that went.
+class TestStorePurchasingService final : public Component {
+ public:
+  void Test();
+
+  Ref<Orvia::StorePurchasingService> _service;
 };

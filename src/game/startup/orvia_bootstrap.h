@@ -30,6 +30,9 @@ class OrviaBootstrap : public AppLifecycle {
   Template cardService;
   Template saveGameServiceTemplate;
   Template audioServiceTemplate;
+  Template storePurchasingServiceTemplate;
+  Template pricingServiceTemplate;
+  Template salesServiceTemplate;
   Template appsFlyerServiceTemplate;
   Template adMobServiceTemplate;
   Template notificationServiceTemplate;

@@ -17,7 +17,11 @@
 #include "core/services/random_service.h"
 #include "core/services/service_components.h"
 #include "core/storage/client_version.h"
+#include "economy/decorations/customisation_service.h"
+#include "economy/pricing/pricing_service.h"
 #include "economy/rewards/reward_queue_service.h"
+#include "economy/sales/sales_service.h"
+#include "economy/store/store_purchasing_service.h"
 #include "fx/audio/audio_service.h"
 #include "fx/rendering/shader_effects_controller.h"
 #include "game/device/app_version_update_service.h"
@@ -108,6 +112,7 @@ void OrviaBootstrap::RegisterServices() {
   RegisterUserPrompts();
   RegisterPlayerServices();
   RegisterAccount();
+  Register<Orvia::Services::ICustomisationService>(New<Orvia::Services::CustomisationServiceProvider>());
   RegisterStory();
   RegisterAnalyticsDispatchers();
   Register<Services::ISurveyService>(Copy<Orvia::Services::SurveyServiceProvider>(surveyServiceTemplate));
@@ -140,6 +145,8 @@ void OrviaBootstrap::RegisterAnalytics() {
   Register<Services::IAnalytics>(analytics);
   analytics->AddEventModifier(&AppendAnalytics);
   Register<Services::BugTracking::IBugTrackerService>(New<Services::BugTracking::BugTrackerService>());
+  Register<Services::Purchasing::IPurchasing>(
+      Copy<Orvia::StorePurchasingService>(storePurchasingServiceTemplate));
 }
 
 void OrviaBootstrap::RegisterOutsideServices() {
@@ -158,6 +165,7 @@ void OrviaBootstrap::RegisterOutsideServices() {
 
   Register<Ads::IAdsService>(CopyAndInject<AdMobAdServiceProvider>(adMobServiceTemplate));
   New<Orvia::Services::Ads::AdsAudioController>();
+  Register<Pricing::IPricing>(Copy<Pricing::PricingService>(pricingServiceTemplate));
 }
 
 void OrviaBootstrap::RegisterUserPrompts() {
@@ -170,6 +178,7 @@ void OrviaBootstrap::RegisterPlayerServices() {
   using namespace Services;
   Register<AppVersionUpdateService>(Plain<AppVersionUpdateService>());
   Register<Timing::IReminderService>(New<Timing::ReminderService>());
+  Register<Sales::ISalesService>(Copy<Sales::SalesService>(salesServiceTemplate));
   Register<Notification::OrviaNotificationService>(
       Copy<Notification::OrviaNotificationService>(notificationServiceTemplate));
   Register<Rewards::RewardQueueServiceProvider>(New<Rewards::RewardQueueServiceProvider>());

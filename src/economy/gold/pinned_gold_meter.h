@@ -1,0 +1,28 @@
+// The pins that both gold meters keep.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "economy/gold/gold_meter.h"
+
+class PinnedGoldMeter : public IGoldMeter {
+ public:
+  // A meter outlives the screens, so it also lets go of the pins that went with them.
+  void AddPin(Ref<Pin> pin) override {
+    std::erase_if(_pins, [](Ref<Pin> kept) { return !kept; });
+    _pins.push_back(pin);
+  }
+
+  void RemovePin(Ref<Pin> pin) override {
+    if (const auto found = std::ranges::find(_pins, pin); found != _pins.end()) _pins.erase(found);
+  }
+
+ protected:
+  bool IsAnyPinLocked() const {
+    return std::ranges::any_of(_pins, [](Ref<Pin> pin) { return pin && pin->IsLocked(); });
+  }
+
+ private:
+  std::vector<Ref<Pin>> _pins;
+};

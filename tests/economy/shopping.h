@@ -1,0 +1,51 @@
+// A player in a booted game whose store is open, and the ways to press things.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "analytics/analytics_service.h"
+#include "analytics/events/events.h"
+#include "economy/shop/ui_iap_button.h"
+#include "economy/shop/ui_panel_iap.h"
+#include "economy/store/store_purchasing_service.h"
+#include "game/config/game_config.h"
+#include "game/player/player.h"
+#include "messaging/signals/economy.h"
+#include "platform/scene/scenes.h"
+#include "platform/services/local/local_store.h"
+#include "platform/widgets/controls/button.h"
+#include "platform/widgets/system/sheet.h"
+#include "support/booted_game.h"
+#include "support/log_capture.h"
+
+class Shopping : public testing::Test {
+ protected:
+  void Boot(int battleIndex = 5) {
+    BootGame();
+    Vantu::Game::Analytics()->AnyEventTracked +=
+        [this](const AnalyticsEvent& event) { _events.push_back(event.eventName); };
+    Player().ForceBattleIndex(battleIndex);
+    StepFrames(5);
+  }
+
+  static Vantu::Player& Player() { return Vantu::Game::Player(); }
+  static const GameConfigData& Balance() { return Vantu::Game::Config().Data(); }
+  static Ref<Vantu::UIPanel_IAP> Shop() { return Vantu::UIPanel_IAP::instance; }
+  static Ref<Orvia::StorePurchasingService> Purchasing() { return FindFirst<Orvia::StorePurchasingService>(); }
+
+  int Tracked(std::string_view event) const { return static_cast<int>(std::ranges::count(_events, event)); }
+
+  static void OpenShop() { Vantu::Game::showIAPPanel({}, true, "Test"); }
+  static void PressPack(int index) { Shop()->_buttons.at(index)->_button->Click(); }
+  static void AnswerSheet(int button) {
+    Sheets::Choose(Sheets::Top(), button);
+    StepFrames(3);
+  }
+  static void Buy(int index) {
+    PressPack(index);
+    AnswerSheet(LocalStore::kBuy);
+  }
+
+ private:
+  std::vector<std::string> _events;
+};

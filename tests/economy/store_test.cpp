@@ -1,0 +1,139 @@
+#include "economy/pricing/pricing_service.h"
+#include "economy/decorations/customisation_service.h"
+#include "economy/shopping.h"
+#include "platform/device/data_folder.h"
+#include "support/temporary_data_folder.h"
+
+#include <fstream>
+
+namespace {
+
+using namespace Services::Purchasing;
+using Framework::Service;
+
+using StoreTest = Shopping;
+
+TEST_F(StoreTest, APurchasePaysOutOnceAndClosesTheShop) {
+  Boot();
+  const int before = Player().getGold();
+  int goldAtSuccess = 0;
+  Shop()->show({}, true, [&] { goldAtSuccess = Player().getGold(); });
+
+  PressPack(1);
+  Shop()->hide();
+  EXPECT_TRUE(Shop()->isVisible());
+  EXPECT_FALSE(Shop()->_buttons[0]->isInteractable.Value());
+  AnswerSheet(LocalStore::kBuy);
+
+  EXPECT_EQ(Player().getGold(), before + Balance().shop.items[1].coins);
+  EXPECT_EQ(goldAtSuccess, Player().getGold());
+  EXPECT_FALSE(Shop()->isVisible());
+  EXPECT_EQ(LocalStore::Instance().UnconfirmedCount(), 0u);
+}
+
+TEST_F(StoreTest, CancellingLeavesTheShopOpenAndTheGoldAlone) {
+  Boot();
+  const int before = Player().getGold();
+  std::string reason;
+  Hub::Subscribe<Signals::PurchaseFailed>([&](const Signals::PurchaseFailed& failure) { reason = failure.reason; });
+  OpenShop();
+  PressPack(0);
+  AnswerSheet(LocalStore::kCancel);
+
+  EXPECT_EQ(reason, "UserCancelled");
+  EXPECT_EQ(Player().getGold(), before);
+  EXPECT_TRUE(Shop()->isVisible());
+  EXPECT_TRUE(Shop()->_buttons[1]->isInteractable.Value());
+}
+
+TEST_F(StoreTest, APurchaseThatNobodyTakesIsKeptUntilSomebodyDoes) {
+  Boot();
+  const int before = Player().getGold();
+  const Node screen = SceneObject::Create("Screen");
+  Purchasing()->RequestPurchase(StorePurchaseRequest::Create(Purchasing()->AvailableProducts()[0], {screen, [] {}}));
+  Destroy(screen);
+  Shop()->SetEnabled(false);
+  StepFrames(1);
+  AnswerSheet(LocalStore::kBuy);
+  EXPECT_EQ(LocalStore::Instance().UnconfirmedCount(), 1u);
+
+  Shop()->SetEnabled(true);
+  EXPECT_EQ(Player().getGold(), before + Balance().shop.items[0].coins);
+  EXPECT_EQ(LocalStore::Instance().UnconfirmedCount(), 0u);
+  EXPECT_TRUE(Purchasing()->UnclaimedProducts().empty());
+}
+
+TEST_F(StoreTest, APurchaseCutShortByTheEndOfTheAppPaysOutAtTheNextStart) {
+  const TemporaryDataFolder folder;
+  std::filesystem::create_directories(folder.Path() / "services");
+  std::ofstream(folder.Path() / "services/store_unconfirmed.json") << R"({"t1": {"product": "gold_purse"}})";
+  Boot();
+  EXPECT_EQ(Player().getGold(), Balance().player.startGold + Balance().shop.items[0].coins);
+  EXPECT_EQ(LocalStore::Instance().UnconfirmedCount(), 0u);
+}
+
+TEST_F(StoreTest, AnUnansweredPurchaseIsReportedOnce) {
+  Boot();
+  OpenShop();
+  PressPack(0);
+  for (int start = 0; start < 2; ++start) {
+    FindFirst<Orvia::PurchasingServiceDefaultSpecs>()->Initialise();
+    StepFrames(3);
+  }
+  EXPECT_EQ(Tracked("POTENTIAL_BUG"), 1);
+}
+
+TEST_F(StoreTest, AFailingStoreIsTriedAgain) {
+  LocalStore::Instance().SetCondition(ServiceCondition::Failing);
+  Boot();
+  EXPECT_FALSE(Purchasing()->IsInitialised());
+  LocalStore::Instance().SetCondition(ServiceCondition::Working);
+  StepSeconds(5);
+  EXPECT_FALSE(Purchasing()->IsInitialised());
+  StepSeconds(3);
+  EXPECT_TRUE(Shop()->_buttons[0]->Product);
+}
+
+TEST_F(StoreTest, AButtonWithNoProductIgnoresThePress) {
+  LocalStore::Instance().SetListing("gold_purse", LocalStore::Listing::Unknown);
+  Boot();
+  OpenShop();
+  PressPack(0);
+  EXPECT_TRUE(Shop()->_buttons[1]->isInteractable.Value());
+  Shop()->hide();
+  EXPECT_FALSE(Shop()->isVisible());
+}
+
+TEST_F(StoreTest, EveryProductIsFoundByItsOwnIdAndHasItsTiersPrice) {
+  Boot();
+  for (const auto& item : Balance().shop.items) {
+    StoreProductHandle product;
+    ASSERT_TRUE(Purchasing()->FindProductById(item.id, product));
+    EXPECT_EQ(product->definition.id, item.id);
+    EXPECT_NEAR(Service::Get<Services::Pricing::IPricing>()->DollarPricing()[item.pricingTier].price, item.price, 1e-4);
+  }
+}
+
+TEST_F(StoreTest, RemoteValuesOverrideTaxesAndDecorationPrices) {
+  const TemporaryDataFolder folder;
+  std::ofstream(folder.Path() / "remote_config.json") << R"({"regionTaxes": " EUR : 1.25 ",
+      "costs.placementGold": {"enabled": false, "costs": [7]}, "costs.redecorationGold": 9})";
+  Boot();
+  const auto pricing = Service::Get<Services::Pricing::IPricing>();
+  EXPECT_FLOAT_EQ(pricing->DeductTaxes(10, "EUR", "Elsewhere"), 5.6f);
+  EXPECT_FLOAT_EQ(pricing->DeductTaxes(12, "GBP", "Elsewhere"), 7);
+
+  const auto decorations = Service::Get<Orvia::Services::ICustomisationService>();
+  EXPECT_EQ(decorations->PlacementGoldCost(), std::vector{7});
+  EXPECT_EQ(decorations->RedecorationGoldCost(), 9);
+  EXPECT_TRUE(decorations->CanBuyDecorations());
+}
+
+TEST(TaxTable, ForgivesABadNumberButNotABadEntry) {
+  using Services::Pricing::PricingService;
+  EXPECT_EQ(PricingService::ParseRates("EUR:abc,,GBP:+12e-1"), (PricingService::RateTable{{"EUR", 1}, {"GBP", 1.2f}}));
+  EXPECT_TRUE(PricingService::ParseRates("USD:1,EUR").empty());
+  EXPECT_TRUE(PricingService::ParseRates("USD:1, USD:2").empty());
+}
+
+}  // namespace
