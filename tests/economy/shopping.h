@@ -31,7 +31,9 @@ class Shopping : public testing::Test {
   static Vantu::Player& Player() { return Vantu::Game::Player(); }
   static const GameConfigData& Balance() { return Vantu::Game::Config().Data(); }
   static Ref<Vantu::UIPanel_IAP> Shop() { return Vantu::UIPanel_IAP::instance; }
-  static Ref<Orvia::StorePurchasingService> Purchasing() { return FindFirst<Orvia::StorePurchasingService>(); }
+  static Ref<Orvia::StorePurchasingService> Purchasing() {
+    return FindFirst<Orvia::StorePurchasingService>();
+  }
 
   int Tracked(std::string_view event) const { return static_cast<int>(std::ranges::count(_events, event)); }
 

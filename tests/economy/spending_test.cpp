@@ -28,7 +28,9 @@ class SpendingTest : public Shopping {
   }
 
   static Ref<UIPanel_NoLives> EnterMapWithNoLives() {
-    Template("Map", [](Node root) { AddNoLivesPanel(Kit::ScreenCanvas(root, "Canvas", {}, 0)); }).Instantiate();
+    Template("Map", [](Node root) {
+      AddNoLivesPanel(Kit::ScreenCanvas(root, "Canvas", {}, 0));
+    }).Instantiate();
     Player().SpendEnergy(Player().Energy(), Vantu::EnergyUsages::None);
     Hub::Publish(Signals::PlayerMapEnter{});
     StepSeconds(1);

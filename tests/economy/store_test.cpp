@@ -1,10 +1,10 @@
-#include "economy/pricing/pricing_service.h"
+#include <fstream>
+
 #include "economy/decorations/customisation_service.h"
+#include "economy/pricing/pricing_service.h"
 #include "economy/shopping.h"
 #include "platform/device/data_folder.h"
 #include "support/temporary_data_folder.h"
-
-#include <fstream>
 
 namespace {
 
@@ -35,7 +35,8 @@ TEST_F(StoreTest, CancellingLeavesTheShopOpenAndTheGoldAlone) {
   Boot();
   const int before = Player().getGold();
   std::string reason;
-  Hub::Subscribe<Signals::PurchaseFailed>([&](const Signals::PurchaseFailed& failure) { reason = failure.reason; });
+  Hub::Subscribe<Signals::PurchaseFailed>(
+      [&](const Signals::PurchaseFailed& failure) { reason = failure.reason; });
   OpenShop();
   PressPack(0);
   AnswerSheet(LocalStore::kCancel);
@@ -50,7 +51,8 @@ TEST_F(StoreTest, APurchaseThatNobodyTakesIsKeptUntilSomebodyDoes) {
   Boot();
   const int before = Player().getGold();
   const Node screen = SceneObject::Create("Screen");
-  Purchasing()->RequestPurchase(StorePurchaseRequest::Create(Purchasing()->AvailableProducts()[0], {screen, [] {}}));
+  Purchasing()->RequestPurchase(
+      StorePurchaseRequest::Create(Purchasing()->AvailableProducts()[0], {screen, [] {}}));
   Destroy(screen);
   Shop()->SetEnabled(false);
   StepFrames(1);
@@ -110,7 +112,8 @@ TEST_F(StoreTest, EveryProductIsFoundByItsOwnIdAndHasItsTiersPrice) {
     StoreProductHandle product;
     ASSERT_TRUE(Purchasing()->FindProductById(item.id, product));
     EXPECT_EQ(product->definition.id, item.id);
-    EXPECT_NEAR(Service::Get<Services::Pricing::IPricing>()->DollarPricing()[item.pricingTier].price, item.price, 1e-4);
+    EXPECT_NEAR(Service::Get<Services::Pricing::IPricing>()->DollarPricing()[item.pricingTier].price,
+                item.price, 1e-4);
   }
 }
 
@@ -131,7 +134,8 @@ TEST_F(StoreTest, RemoteValuesOverrideTaxesAndDecorationPrices) {
 
 TEST(TaxTable, ForgivesABadNumberButNotABadEntry) {
   using Services::Pricing::PricingService;
-  EXPECT_EQ(PricingService::ParseRates("EUR:abc,,GBP:+12e-1"), (PricingService::RateTable{{"EUR", 1}, {"GBP", 1.2f}}));
+  EXPECT_EQ(PricingService::ParseRates("EUR:abc,,GBP:+12e-1"),
+            (PricingService::RateTable{{"EUR", 1}, {"GBP", 1.2f}}));
   EXPECT_TRUE(PricingService::ParseRates("USD:1,EUR").empty());
   EXPECT_TRUE(PricingService::ParseRates("USD:1, USD:2").empty());
 }

@@ -24,7 +24,8 @@ const Framework::ChannelLogger logger("Diagnostics");
 void IAPBugWatcher::OnWake() { Framework::InjectServices(this); }
 
 void IAPBugWatcher::OnEnable() {
-  Listen(_analytics, &::Services::IAnalytics::AnyEventTracked, [this](const AnalyticsEvent& event) { OnEventTracked(event); });
+  Listen(_analytics, &::Services::IAnalytics::AnyEventTracked,
+         [this](const AnalyticsEvent& event) { OnEventTracked(event); });
 }
 
 void IAPBugWatcher::OnEventTracked(const AnalyticsEvent& event) {

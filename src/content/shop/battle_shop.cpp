@@ -75,7 +75,8 @@ void BuildFanCard(Node root) {
   const auto card = root->Add<UIRedealCard>();
   card->_canvasGroup = root->Add<CanvasGroup>();
   card->opacity = 1;
-  card->_dropShadow = Kit::Picture(face, "Shadow", "shape_rounded", {.size = kSize}, Palette::Ink.WithAlpha(0.3f));
+  card->_dropShadow =
+      Kit::Picture(face, "Shadow", "shape_rounded", {.size = kSize}, Palette::Ink.WithAlpha(0.3f));
   card->_dropShadowDistanceMin = {-3, -2, 0};
   Kit::Picture(face, "Back", "playing_card_back", {.size = kSize});
   card->_glowImage = Kit::Picture(face, "Glow", "shape_glow", {.size = kSize}, Palette::Candlelight);
@@ -98,9 +99,11 @@ UIRedealTopUpDialog::Option AddOffer(Node dialog, std::string name, float side) 
   card->_maxSpreadRadius = -14;
   card->_fanRevealEase = Curve::Eased({{0.2f, 0}, {0.6f, 1.15f}, {1, 1}});
 
-  card->_quantityTextBox = Kit::Text(root, "Quantity", Style::Banner.Sized(56), {Anchor::Top, {0, -180}, {160, 70}});
+  card->_quantityTextBox =
+      Kit::Text(root, "Quantity", Style::Banner.Sized(56), {Anchor::Top, {0, -180}, {160, 70}});
   Kit::Caption(root, "Name", Style::Heading.Sized(26), {Anchor::Top, {0, -226}, {190, 36}}, "REDEALS");
-  const Node price = Kit::Picture(root, "Price", "button_moss", {Anchor::Bottom, {0, 54}, {190, 76}})->Object();
+  const Node price =
+      Kit::Picture(root, "Price", "button_moss", {Anchor::Bottom, {0, 54}, {190, 76}})->Object();
   card->_costTextBox = Kit::Text(price, "Cost", Style::Action, {.at = {0, 5}});
 
   return {.optionCard = card,
@@ -114,7 +117,8 @@ UIRedealTopUpDialog::Option AddOffer(Node dialog, std::string name, float side) 
 Ref<UIBanner> AddTopUpBanner(Node dialog) {
   const auto panel = Kit::FadingCanvas(dialog, "Banner");
   Kit::Ribbon(panel->Object(), "Ribbon", {.at = {0, 236}}, "REDEAL_SHOP_TITLE", "ribbon_teal");
-  Kit::Caption(panel->Object(), "Leave", Style::Pale, {.at = {0, -236}, .size = {480, 40}}, "REDEAL_SHOP_LEAVE");
+  Kit::Caption(panel->Object(), "Leave", Style::Pale, {.at = {0, -236}, .size = {480, 40}},
+               "REDEAL_SHOP_LEAVE");
   const auto banner = panel->Object()->Add<UIBanner>();
   banner->_canvasPanel = panel;
   return banner;

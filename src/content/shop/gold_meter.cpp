@@ -42,7 +42,8 @@ Ref<UIHangingSaleSign> AddSaleSign(Node meter) {
   board->SetPivot(Anchor::Top);
 
   const auto sign = board->Add<UIHangingSaleSign>();
-  sign->_label = Kit::Caption(board, "Label", Style::Amount.Sized(26), {.at = {0, -11}, .size = {90, 40}}, "SALE_SIGN");
+  sign->_label =
+      Kit::Caption(board, "Label", Style::Amount.Sized(26), {.at = {0, -11}, .size = {90, 40}}, "SALE_SIGN");
   sign->_button = Kit::Pressable(board);
   sign->_onscreenOffset = {22, 2};
   sign->_offscreenOffset = {22, 260};

@@ -20,9 +20,12 @@ constexpr Vec2 kOfferSize{214, 80};
 
 void AddCountdown(UIPanel_NoLives& panel) {
   const Node inset =
-      Kit::Picture(panel.livesPanelRT, "Countdown", "panel_inset", {Anchor::Top, {0, -312}, {420, 76}})->Object();
-  panel.nextLifeText = Kit::Caption(inset, "NextLife", Style::Body, {.at = {-90, 0}, .size = {190, 50}}, "NO_LIVES_NEXT");
-  panel.fullLifeText = Kit::Caption(inset, "FullLife", Style::Body.Sized(24), {.size = {396, 64}}, "NO_LIVES_FULL");
+      Kit::Picture(panel.livesPanelRT, "Countdown", "panel_inset", {Anchor::Top, {0, -312}, {420, 76}})
+          ->Object();
+  panel.nextLifeText =
+      Kit::Caption(inset, "NextLife", Style::Body, {.at = {-90, 0}, .size = {190, 50}}, "NO_LIVES_NEXT");
+  panel.fullLifeText =
+      Kit::Caption(inset, "FullLife", Style::Body.Sized(24), {.size = {396, 64}}, "NO_LIVES_FULL");
 
   panel.livesTimerRT = Kit::Group(inset, "Timer", {.at = {96, 0}, .size = {170, 56}});
   Kit::Picture(panel.livesTimerRT, "Clock", "clock", {Anchor::Left, {24, 0}, {48, 48}});
@@ -40,7 +43,8 @@ void AddRefillAndBattle(Ref<UIPanel_NoLives> panel) {
   Kit::Picture(refill.object, "Flask", "energy", {Anchor::Left, {52, 7}, {60, 60}});
   panel->buyLivesButton = refill.button;
   panel->refillCostText = refill.label;
-  panel->livesValueText = Kit::Text(refill.object, "Lives", Style::Action, {Anchor::Left, {108, 6}, {64, 50}});
+  panel->livesValueText =
+      Kit::Text(refill.object, "Lives", Style::Action, {Anchor::Left, {108, 6}, {64, 50}});
 
   panel->battleButton = Kit::TextButton(panel->livesPanelRT, "Battle", Tone::Confirm, spot, "BATTLE").button;
   panel->battleButton->OnClick(panel, &UIPanel_NoLives::onBattleButtonPressed);
@@ -60,7 +64,8 @@ void AddFreeOffers(UIPanel_NoLives& panel) {
   panel._energyAdButton->AdUnit = panel._moreEnergyAdUnit;
 
   panel._includeSpinOption = true;
-  panel.spinWheelButton = Kit::TextButton(row, "Spin", Tone::Buy, {.size = kOfferSize}, "NO_LIVES_SPIN").button;
+  panel.spinWheelButton =
+      Kit::TextButton(row, "Spin", Tone::Buy, {.size = kOfferSize}, "NO_LIVES_SPIN").button;
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include "content/kit/screens.h"
 #include "content/shop/shop.h"
+#include "core/util/interpolate.h"
 #include "economy/pricing/pricing_service.h"
 #include "economy/sales/sale_widgets.h"
 #include "economy/sales/sales_service.h"
 #include "economy/sales/ui_sale_advert_screen.h"
 #include "economy/store/store_purchasing_service.h"
-#include "core/util/interpolate.h"
+#include "platform/math/scalars.h"
 #include "platform/skeleton/clip_player.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/canvas_group.h"
@@ -36,7 +37,8 @@ void BuildSaleAdvert(Node root) {
   root->Add<CanvasGroup>(0);
   Kit::Scrim(root, 0.78f);
 
-  const Node window = Kit::Dialog(root, {.size = {500, 680}, .at = {0, -40}, .title = "SALE_ADVERT_TITLE"}).window;
+  const Node window =
+      Kit::Dialog(root, {.size = {500, 680}, .at = {0, -40}, .title = "SALE_ADVERT_TITLE"}).window;
   const Spot picture{Anchor::Top, {0, -210}};
   Kit::Picture(window, "Rays", "shape_rays", {picture.anchor, picture.at, {380, 340}}, Palette::Gold);
   const Node teapot = Kit::Picture(window, "Teapot", "sale_teapot", picture)->Object();
@@ -45,9 +47,9 @@ void BuildSaleAdvert(Node root) {
 
   const auto advert = root->Add<UISaleAdvertScreen>();
   advert->_canvasPanel = root->Add<UICanvasPanel>();
-  advert->_closeButton =
-      Kit::TextButton(window, "Look", Tone::Confirm, {Anchor::Bottom, {0, 78}, {300, 88}}, "SALE_ADVERT_BUTTON")
-          .button;
+  advert->_closeButton = Kit::TextButton(window, "Look", Tone::Confirm, {Anchor::Bottom, {0, 78}, {300, 88}},
+                                         "SALE_ADVERT_BUTTON")
+                             .button;
   advert->_introAnimator = root->Add<ClipPlayer>();
   advert->_introAnimState = "Intro";
   AnimateTeapot(*advert->_introAnimator, window, teapot);
@@ -67,7 +69,8 @@ std::shared_ptr<PricingTiersAsset> DollarTiers() {
 Ref<IAPSaleBannerController> AddSaleCountdown(Node parent, const Spot& spot) {
   const Node pill = Kit::Picture(parent, "SaleBanner", "pill", spot)->Object();
   Kit::Picture(pill, "Clock", "clock", {Anchor::Left, {14, 0}, {54, 54}});
-  Kit::Caption(pill, "Caption", Style::Pale.Sized(22), {Anchor::Left, {92, 0}, {96, 40}}, "GOLD_SHOP_SALE_ENDS");
+  Kit::Caption(pill, "Caption", Style::Pale.Sized(22), {Anchor::Left, {92, 0}, {96, 40}},
+               "GOLD_SHOP_SALE_ENDS");
 
   const auto timer = pill->Add<UICountdownTimer>();
   timer->displayFormat = DisplayTimeFormats::HoursMinutesSecondsLonghand;

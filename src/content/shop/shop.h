@@ -1,4 +1,5 @@
-// Where gold is bought and spent. The gold meter and the shop itself are on the master canvas, for all scenes.
+// Where gold is bought and spent. The gold meter and the shop itself are on the master canvas, for all
+// scenes.
 #pragma once
 
 #include "platform/math/vectors.h"

@@ -8,6 +8,7 @@
 #include "economy/shop/iap_controller.h"
 #include "economy/shop/ui_iap_button.h"
 #include "economy/shop/ui_panel_iap.h"
+#include "platform/math/scalars.h"
 #include "platform/scene/resources.h"
 #include "platform/skeleton/clip_player.h"
 #include "platform/widgets/canvas.h"
@@ -74,7 +75,8 @@ Ref<UIIAPPurchaseValueLabel> AddValue(Node shelf) {
 Ref<UIIAPButton> AddShelf(Node window, std::size_t index) {
   const std::string pack = kPacks[index];
   const Node shelf =
-      Kit::Picture(window, "Pack_" + pack, "panel_inset", {Anchor::Top, ShelfPosition(index), kShelfSize})->Object();
+      Kit::Picture(window, "Pack_" + pack, "panel_inset", {Anchor::Top, ShelfPosition(index), kShelfSize})
+          ->Object();
   Kit::Picture(shelf, "Goods", "gold_pack_" + pack, {Anchor::Left, {70, 4}, {136, 110}});
   Kit::Caption(shelf, "Name", Style::Body.Sized(22), {Anchor::Left, {220, 24}, {176, 32}},
                "GOLD_PACK_" + Extensions::ToUpper(pack));
@@ -103,7 +105,8 @@ void AddRosettes(UIPanel_IAP& panel) {
     constexpr float kPopShare = 0.4f;
     float begins = kLag;
     for (const Node rosette : rosettes->Children()) {
-      rosette->SetLocalScale(Interpolate::easeOutBack(0.f, 1.f, Math::InverseLerp(begins, begins + kPopShare, t)));
+      rosette->SetLocalScale(
+          Interpolate::easeOutBack(0.f, 1.f, Math::InverseLerp(begins, begins + kPopShare, t)));
       begins += kLag;
     }
   };
@@ -118,8 +121,8 @@ void AddAwning(UIPanel_IAP& panel) {
       Kit::Ribbon(window, "Ribbon", {Anchor::Top, {0, -4}, {430, 86}}, "GOLD_SHOP_TITLE", "ribbon_teal");
 
   const Node title = panel._standardTitleTextbox->Object();
-  panel._saleTitleTextbox =
-      Kit::Caption(title, "SaleTitle", Style::Title.Coloured(Palette::Candlelight), {}, "GOLD_SHOP_SALE_TITLE");
+  panel._saleTitleTextbox = Kit::Caption(title, "SaleTitle", Style::Title.Coloured(Palette::Candlelight), {},
+                                         "GOLD_SHOP_SALE_TITLE");
 }
 
 void BuildShop(Node layer) {

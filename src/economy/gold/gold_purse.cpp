@@ -17,9 +17,8 @@ Tweens::Swing AnySwing() { return {.elasticity = Random::Cosmetic().Range(2.f, 4
 }  // namespace
 
 void CoinPurseVisuals::OnWake() {
-  std::ranges::transform(_coins, _rests.begin(), [](Node coin) {
-    return Rest{coin->AnchoredPosition(), coin->LocalRotation()};
-  });
+  std::ranges::transform(_coins, _rests.begin(),
+                         [](Node coin) { return Rest{coin->AnchoredPosition(), coin->LocalRotation()}; });
 }
 
 void CoinPurseVisuals::Collect() {

@@ -1,8 +1,8 @@
 #include "economy/gold/ui_gold_meter.h"
 
-#include "platform/scene/scene_object.h"
 #include "fx/sprites/animated_fx.h"
 #include "platform/particles/particle_system.h"
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/graphics/label.h"

@@ -21,14 +21,14 @@ class IPricing {
   virtual ~IPricing() = default;
 
   virtual const PricingTiersAsset& DollarPricing() const = 0;
-  virtual float DeductTaxes(float dollarPrice, std::string_view currencyCode, std::string_view store) const = 0;
+  virtual float DeductTaxes(float dollarPrice, std::string_view currencyCode,
+                            std::string_view store) const = 0;
 };
 
 class PricingService final : public Component, public IPricing {
  public:
   using Provides = Framework::ServiceProvider<PricingService, IPricing>;
   using RateTable = std::map<std::string, float, std::less<>>;
-
 
   // "EUR:1.2, USD:1". An unreadable number counts as 1; a malformed or repeated entry empties the table.
   static RateTable ParseRates(std::string_view text);

@@ -1,9 +1,9 @@
 #include "economy/pricing/pricing_tiers_asset.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 PricingTiersAsset::PricingTiersAsset(std::string currency, std::vector<PricingTier> tiers)
     : currency(std::move(currency)), _tiers(std::move(tiers)) {

@@ -1,6 +1,5 @@
 #include "economy/redeals/buy_redeal_button.h"
 
-#include "platform/math/scalars.h"
 #include "board/widgets/ui_redeal_button.h"
 #include "fx/props/oscillators.h"
 #include "game/game.h"
@@ -8,6 +7,7 @@
 #include "game/player/player.h"
 #include "messaging/signals/economy.h"
 #include "messaging/signals/interface.h"
+#include "platform/math/scalars.h"
 #include "platform/routines/waits.h"
 
 using namespace Vantu;

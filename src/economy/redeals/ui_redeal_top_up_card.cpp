@@ -1,8 +1,8 @@
 #include "economy/redeals/ui_redeal_top_up_card.h"
 
-#include "platform/scene/scene_object.h"
 #include "board/widgets/ui_redeal_card.h"
 #include "core/extensions/text.h"
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/graphics/label.h"

@@ -1,11 +1,11 @@
 #include "economy/redeals/ui_redeal_top_up_dialog.h"
 
-#include "platform/scene/scene_object.h"
 #include "economy/redeals/ui_redeal_top_up_card.h"
 #include "messaging/hub.h"
 #include "messaging/signals/interface.h"
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/controls/button.h"

@@ -8,7 +8,6 @@
 #include "core/storage/key_value_data_store.h"
 #include "economy/sales/sale_signals.h"
 #include "economy/sales/ui_sale_advert_screen.h"
-#include "economy/timers/real_timer.h"
 #include "game/config/game_config.h"
 #include "game/config/game_config_fields.h"
 #include "game/game.h"
@@ -29,7 +28,7 @@ using Notification::INotificationHandler;
 const Framework::ChannelLogger logger("Sales");
 const Framework::ChannelLogger diagnostics("Diagnostics");
 
-EpochTimestamp Now() { return Vantu::RealTimer::EpochTimeNow(); }
+EpochTimestamp Now() { return WallClock::Local(); }
 
 const std::vector<SaleEvent>& BalanceSales() { return Game::Config().Data().shop.sales.definitions; }
 
@@ -230,7 +229,8 @@ void SalesService::OnPurchaseApproved(const Signals::PurchaseApproved& purchase)
     const std::int64_t now = Now();
     Game::Player().purchases.salesPurchases.push_back({sale->saleId, purchase.Product.definition.id, now});
     if (const auto end = FindEndOf(*sale)) {
-      Hub::Publish(Signals::PlayerPurchasedProductOnSale{sale->saleId, purchase.Product, end->Seconds() - now});
+      Hub::Publish(
+          Signals::PlayerPurchasedProductOnSale{sale->saleId, purchase.Product, end->Seconds() - now});
     }
   }
   Game::Player().savePlayerData(false);

@@ -19,7 +19,8 @@ constexpr float kFadeSeconds = 0.3f;
 
 void UISaleAdvertScreen::OnEnable() {
   Listen(_closeButton, &Button::clicked, [this] { Hide(); });
-  if (_buyButton) Listen(_buyButton, &UIIAPButton::Pressed, [this](const UIIAPButton& button) { TryPurchase(button); });
+  if (_buyButton)
+    Listen(_buyButton, &UIIAPButton::Pressed, [this](const UIIAPButton& button) { TryPurchase(button); });
 }
 
 void UISaleAdvertScreen::Show() {

@@ -27,8 +27,7 @@ void IAPController::OnEnable() {
   Hub::Subscribe<Signals::ShowIAPPanel>(this, &IAPController::OnShowIapPanel);
   Hub::Subscribe<Signals::PlayerMapEnter>(this, &IAPController::OnPlayerEnteredMap);
   Hub::Subscribe(this, &IAPController::OnSaleEnded);
-  Listen(_purchasingService, &::Services::Purchasing::IPurchasing::Initialised,
-         [this] { RefreshCatalog(); });
+  Listen(_purchasingService, &::Services::Purchasing::IPurchasing::Initialised, [this] { RefreshCatalog(); });
 }
 
 void IAPController::OnDisable() {
@@ -60,7 +59,8 @@ Catalog IAPController::BuildStandardCatalog() const {
 Catalog IAPController::BuildSaleCatalog(const GameConfigData::Shop::SaleEvent& sale) const {
   Catalog catalog;
   for (const auto& discount : sale.discounts) {
-    catalog.saleItems.push_back({FindProduct(discount.fullPriceItemId), FindProduct(discount.discountedItemId)});
+    catalog.saleItems.push_back(
+        {FindProduct(discount.fullPriceItemId), FindProduct(discount.discountedItemId)});
   }
   return catalog;
 }
@@ -82,8 +82,8 @@ void IAPController::OnPlayerEnteredMap() {
 
 void IAPController::PromoteSale() {
   const auto& sales = Game::Config().Data().shop.sales.definitions;
-  const auto due =
-      std::ranges::find_if(sales, [this](const auto& sale) { return _salesService->ShouldTriggerSale(sale); });
+  const auto due = std::ranges::find_if(
+      sales, [this](const auto& sale) { return _salesService->ShouldTriggerSale(sale); });
   if (due != sales.end()) _salesService->TryTriggerSale(*due);
 
   if (_saleAdvertShown || !_salesService->ActiveSale()) return;

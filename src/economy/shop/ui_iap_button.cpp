@@ -1,7 +1,7 @@
 #include "economy/shop/ui_iap_button.h"
 
-#include "platform/scene/scene_object.h"
 #include "core/extensions/text.h"
+#include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/graphics/image.h"

@@ -17,7 +17,6 @@ class StorePurchasingService final : public Component,
   using Provides = Framework::ServiceProvider<StorePurchasingService, IPurchasing>;
   using PurchaseRequest = std::shared_ptr<::Services::Purchasing::StorePurchaseRequest>;
 
-
   void AddUnclaimedPurchase(ClaimHandler handler) override;
   void RemoveUnclaimedPurchase(const ClaimHandler& handler) override { std::erase(_claimHandlers, handler); }
   bool IsInitialised() const override { return _isInitialised; }

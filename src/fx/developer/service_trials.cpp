@@ -1,8 +1,8 @@
 #include "fx/developer/service_trials.h"
 
 #include "core/flow/reminder_service.h"
-#include "game/game.h"
 #include "economy/store/store_purchasing_service.h"
+#include "game/game.h"
 #include "platform/base/log.h"
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
