@@ -6,6 +6,7 @@
 #include "messaging/hub.h"
 #include "messaging/signals/battle.h"
 #include "platform/time/time.h"
+#include "tasks/tasks_service.h"
 
 using namespace Vantu;
 
@@ -33,7 +34,10 @@ void Scorecard::Report(Json& report) const {
   const bool started = Game::IsInitialised();
   report.Set("battleIndex", started ? Game::Player().BattleIndex() : 0);
   report.Set("chapter", started ? Game::Player().CurrentChapter() : 0);
-  report.Set("tasksDone", 0);
+  report.Set("tasksDone",
+             started
+                 ? Framework::Service::Get<Orvia::Services::Tasks::ITasksService>()->CompletedTasks().size()
+                 : 0);
   report.Set("battlesWon", _won);
   report.Set("battlesLost", _lost);
 }

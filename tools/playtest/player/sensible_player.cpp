@@ -23,7 +23,7 @@ constexpr float kSecondsForAScreenToSettle = 0.7f;
 
 // What it presses whenever it can, best first.
 constexpr std::array kAnswers{
-    "Accept", "PlayButton", "Play", "Continue", "TryAgain", "Decline",
+    "Accept", "PlayButton", "Play", "Continue", "TryAgain", "Decline", "EnterName/Confirm",
 };
 
 std::string ScreenName() {

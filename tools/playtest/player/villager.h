@@ -14,6 +14,9 @@ class Villager {
   bool IsAtLeisure() const;
 
  private:
+  bool ReadTheTaskBook();
+  bool WaitForALife();
+
   Run& _run;
   Hands& _hands;
 };
