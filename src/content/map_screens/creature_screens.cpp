@@ -122,6 +122,7 @@ void BuildLevelUpScreen(Node root) {
   AddRays(root, {kFeet, {0, 170}});
   AddSparkles(root, "Particle_LevelUp_Diamonds", {kFeet, {0, 170}});
   Kit::Picture(root, "Knoll", "creature_knoll", {kFeet, {0, -4}, {420, 92}});
+  Kit::Group(root, "Stand", {kFeet, {}, {1, 1}})->SetLocalScale(1.6f);
 
   const Node info = Kit::Group(root, "CardInfoGroup");
   Kit::Ribbon(info, "Ribbon", {kFeet, {0, 540}}, "LEVEL_UP_TITLE");

@@ -37,7 +37,7 @@ Node AddWare(Node page, float y, std::string name, std::string_view icon, const 
       Kit::Picture(page, std::move(name), "panel_small", {.at = {0, y}, .size = {510, 140}})->Object();
   Kit::Picture(row, "Icon", icon, {Anchor::Left, {62, 3}, {84, 84}});
   Kit::Caption(row, "Name", Style::Heading.Aligned(Align::Left), {.at = {-30, 34}, .size = {220, 42}}, term);
-  Kit::Caption(row, "Note", Style::Note.Aligned(Align::TopLeft), {.at = {-30, -20}, .size = {220, 62}},
+  Kit::Caption(row, "Note", Style::Note.Aligned(Align::TopLeft), {.at = {-38, -20}, .size = {204, 62}},
                term + "_NOTE");
   Kit::TextButton(row, "Browse", Tone::Buy, {Anchor::Right, {-94, 2}, {152, 76}}, "STALL_BROWSE")
       .button->OnClick(std::move(browse));

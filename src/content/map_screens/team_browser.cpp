@@ -72,7 +72,7 @@ void AddPortrait(Node page, UITeamInspector& browser, Prospects& prospects) {
   browser.cardBackSelected = frame;
   Kit::Picture(frame, "Knoll", "creature_knoll", {.at = {0, -46}, .size = {184, 42}});
   browser.characterPivotRT = Kit::Group(frame, "CharacterPivot", {.at = {0, -46}, .size = {1, 1}});
-  browser.characterPivotRT->SetLocalScale(0.21f);
+  browser.characterPivotRT->SetLocalScale(0.42f);
 
   prospects.level = Kit::Text(frame, "Level", Style::Heading.Sized(24), {Anchor::Bottom, {0, 56}, {180, 30}});
   prospects.meter = Kit::Bar(frame, "Experience", {Anchor::Bottom, {0, 25}, {180, 32}}, Palette::Leaf);
@@ -87,13 +87,12 @@ void AddAbilities(Node page, UITeamInspector& browser) {
 
   browser.creatureAttackImage =
       Kit::Picture(column, "AttackIcon", "ui_attack_icon_clubs", {Anchor::TopLeft, {25, -78}, {50, 50}});
-  browser.creaturePageAttack =
-      Kit::Text(column, "Attack", Style::Amount.Sized(34), {Anchor::TopLeft, {78, -77}, {54, 44}});
+  browser.creaturePageAttack = Kit::Text(column, "Attack", Style::Heading.Sized(38).Coloured(Color::White()),
+                                         {Anchor::TopLeft, {78, -77}, {54, 44}});
   browser.creatureAttackDescription =
       Kit::Text(column, "AttackNote", note, {Anchor::TopRight, {-84, -80}, {168, 58}});
   for (std::size_t suit = 0; suit < Palette::Suits.size(); ++suit) {
-    browser.attackTextMaterials[suit] = {
-        .outline = Palette::Suits[suit], .outlineWidth = 0.14f, .shadow = Palette::Ink};
+    browser.attackTextMaterials[suit] = {.face = Palette::Suits[suit]};
   }
 
   Kit::Picture(column, "Divider", "divider", {Anchor::Top, {0, -120}, {260, 14}});

@@ -55,13 +55,16 @@ void UICharacterLevelUp::show(Ref<Card> card) {
   StartRoutine(upgradeCharacter());
 }
 
-// The figure comes fitted to the room that a portrait screen has for it, tall creature or wide.
 void UICharacterLevelUp::ShowFigure() {
-  const Node figure = Template::Load(characterCard->getCardTemplateName()).Instantiate(Object());
+  constexpr float kFigureHeight = 6;  // In the skeleton's own units.
+  const Node figure =
+      Template::Load(characterCard->getCardTemplateName()).Instantiate(Object()->Find("Stand"));
   if (!figure) return;
-  figure->SetAnchors({0.5f, 0.3f});
-  figure->SetAnchoredPosition({});
-  figure->SetSiblingIndex(_infoGroup->SiblingIndex());
+  const auto skeleton = figure->Get<Skeleton>();
+  const float height =
+      skeleton->FindBone("card_top").Position().y - skeleton->FindBone("card_bottom").Position().y;
+  figure->SetLocalPosition({});
+  figure->SetLocalScale(kFigureHeight / height);
 }
 
 void UICharacterLevelUp::ShowGains(bool shown) {

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "game/scenes/scene_names.h"
+#include "map/village/map_page_loader.h"
+#include "map/village/rpg_map_controller.h"
+#include "messaging/signals/interface.h"
+#include "messaging/signals/map.h"
+#include "messaging/signals/online.h"
+#include "platform/input/input_feed.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
+#include "platform/widgets/widgets.h"
+#include "screens/cards/ui_creature_book.h"
+#include "screens/cards/ui_new_card_unlock_screen.h"
+#include "screens/cards/ui_team_inspector.h"
+#include "screens/cards/ui_team_inspector_card.h"
+#include "screens/map/ui_decoration_screen.h"
+#include "screens/name/ui_enter_name_dialog.h"
+#include "screens/popups/ui_panel_review_feedback.h"
+#include "support/booted_game.h"
+#include "tasks/village/task_object.h"
+#include "team/card.h"
+#include "team/team_slots.h"
+#include "ui/dialogs/modal_dialog.h"
+
+using namespace Vantu;
+
+namespace {
+
+class MapScreens : public testing::Test, public Tracked {
+ protected:
+  void SetUp() override {
+    BootGame();
+    player = &Game::Player();
+    player->setObjectiveComplete("map_intro");
+    player->ForceBattleIndex(1);
+    Scenes::Load(SceneNames::kMap);
+    StepFrames(2);
+    ASSERT_TRUE(StepUntil([] { return FindFirst<MapPageLoader>()->IsLoaded(); }));
+    StepSeconds(2);
+  }
+
+  static void Tap(Node object) {
+    ASSERT_TRUE(object);
+    InputFeed::Tap(Pointer::ScreenCentreOf(object));
+    StepFrames(3);
+  }
+  static void Tap(std::string_view within, std::string_view name) {
+    Tap(FindObject(within)->FindDescendant(name));
+  }
+
+  static void PressBack() {
+    InputFeed::PressKey(Key::Back);
+    StepFrames(2);
+  }
+
+  static bool IsMapFree() {
+    return Game::getMapController()->movementEnabled && Camera::Main()->cullingMask != 0 &&
+           ModalDialog::VisibleCount() == 0;
+  }
+
+  Ref<Player> player;
+};
+
+TEST_F(MapScreens, EveryWayOutOfAPanelGivesTheWorldBack) {
+  const std::vector<std::function<void(std::string_view)>> waysOut{[](auto tab) { Tap("Tabs", tab); },
+                                                                   [](auto) { Tap("Tabs", "BattleButton"); },
+                                                                   [](auto) { PressBack(); }};
+  for (const auto tab : {"TeamButton", "ShopButton", "SettingsButton"}) {
+    for (const auto& leave : waysOut) {
+      Tap("Tabs", tab);
+      EXPECT_EQ(Camera::Main()->cullingMask, 0u) << tab;
+      leave(tab);
+      EXPECT_TRUE(IsMapFree()) << tab;
+      StepSeconds(0.6f);
+    }
+  }
+
+  Tap("Tabs", "TeamButton");
+  Tap("Tabs", "SettingsButton");
+  EXPECT_FALSE(UITeamInspector::instance->IsOpen());
+  EXPECT_TRUE(FindObject("SettingsPage"));
+  EXPECT_FALSE(FindObject("SettingsPage/Developer"));
+  EXPECT_FALSE(Game::getMapController()->movementEnabled);
+}
+
+TEST_F(MapScreens, OnlyAnOwnedCreatureCanBeChosenAndPutInTheTeam) {
+  const Ref<Card> recruit = player->unlockCard(player->LockedCards(Suits::Hearts).front()->name);
+  const Ref<Card> stranger = player->LockedCards(Suits::Spades).front();
+  player->teamSlots->SetCharacter(Suits::Hearts, "none");
+  Tap("Tabs", "TeamButton");
+  const auto browser = UITeamInspector::instance;
+  EXPECT_EQ(browser->characterCard->name, "orvia");
+
+  Tap(browser->cards.at(recruit->name)->Object());
+  browser->cards.at(stranger->name)->cardButton->Click();
+  Tap("TeamInspector", "Sort");
+  EXPECT_EQ(browser->characterCard, recruit);
+  Tap("TeamInspector", "Use");
+  EXPECT_EQ((*player->teamSlots)[Suits::Hearts].Member().character, recruit->name);
+}
+
+TEST_F(MapScreens, ThreeTapsSeeOneLevelUpThroughAndTheTopLevelCostsNothing) {
+  CardStats& orvia = player->getCardWithName("orvia")->stats;
+  orvia.addXP(100000);
+  player->increaseGold(100000);
+  const int goldAfter = player->getGold() - orvia.getUpgradeCost();
+  Tap("Tabs", "TeamButton");
+  Tap("TeamInspector", "Upgrade");
+  for (int tap = 0; tap < 3; ++tap) Tap("CharacterLevelUpCanvas", "Endpaper");
+  EXPECT_FALSE(Game::getUICharacterLevelUp(false));
+  EXPECT_TRUE(UITeamInspector::instance->IsOpen());
+  EXPECT_EQ(orvia.currentLevel, 2);
+
+  orvia.currentLevel = orvia.maxLevel;
+  UITeamInspector::instance->onUpgradePressed();
+  EXPECT_EQ(player->getGold(), goldAfter);
+}
+
+TEST_F(MapScreens, TheNameDialogStaysUntilItHasANameAndSuppliesOneInTheEnd) {
+  const auto dialog = UIEnterNameDialog::instance;
+  int notices = 0;
+  Hub::Subscribe<Signals::ShowNotificationPopup>(this, [&notices] { ++notices; });
+  dialog->Show("");
+  StepSeconds(1);
+  PressBack();
+  EXPECT_FALSE(dialog->Submit(std::string(17, 'a')));
+  EXPECT_TRUE(dialog->isOpen);
+  EXPECT_GE(notices, 2);
+
+  dialog->SetUsername("");
+  StepSeconds(121);
+  EXPECT_EQ(player->DisplayName(), "Player");
+
+  dialog->Show("");
+  StepSeconds(1);
+  InputFeed::Type("mary  ann2");
+  StepFrames(3);
+  Tap("EnterName", "Confirm");
+  EXPECT_EQ(player->DisplayName(), "Mary Ann");
+  EXPECT_FALSE(dialog->isOpen);
+}
+
+TEST_F(MapScreens, CancellingABuildingRefundsItsPagesAndAShortPriceListStillCharges) {
+  const auto screen = UIDecorationScreen::instance;
+  const auto mailbox = TaskObject::findTaskObjectWithTask("TASK_BUILDMAILBOX");
+  const int pages = player->getPages();
+  screen->show(mailbox);
+  StepFrames(2);
+  PressBack();
+  EXPECT_EQ(player->getPages(), pages + mailbox->pagesRequired);
+  EXPECT_TRUE(IsMapFree());
+
+  screen->SetGoldCosts({});
+  EXPECT_EQ(screen->InstallCost(2), 50);
+  screen->SetGoldCosts({5, 7});
+  player->gold = 7;
+  screen->show(mailbox);
+  StepFrames(2);
+  Tap("DecorationScreen", "Choice2");
+  Tap("DecorationScreen", "Accept");
+  EXPECT_EQ(player->getGold(), 0);
+  EXPECT_EQ(mailbox->GetChosenTemplateIndex(), 2);
+}
+
+TEST_F(MapScreens, AStarTappedTooEarlyLeavesTheReviewWindowWorking) {
+  Hub::Publish(RequestAppReviewSignal{});
+  StepSeconds(0.3f);
+  Tap("Review", "Star1");
+  EXPECT_EQ(player->StarRating(), 0);
+
+  StepSeconds(0.5f);
+  Tap("Review", "Star3");
+  StepSeconds(1.2f);
+  EXPECT_EQ(player->StarRating(), 3);
+  EXPECT_TRUE(IsMapFree());
+}
+
+TEST_F(MapScreens, ANewCardIgnoresEarlyTaps) {
+  const std::string boss = player->bossBattleCardUnlock = player->LockedCards().front()->name;
+  Game::getUINewCardUnlockScreen()->show();
+  StepSeconds(2);
+  Tap("NewCardUnlockCanvas", "Scrim");
+  EXPECT_FALSE(player->hasUnlockedCard(boss));
+  StepSeconds(0.6f);
+  Tap("NewCardUnlockCanvas", "Scrim");
+  EXPECT_TRUE(player->hasUnlockedCard(boss));
+  StepSeconds(0.6f);
+  EXPECT_FALSE(Game::getUINewCardUnlockScreen(false));
+}
+
+TEST_F(MapScreens, ABoostIsSoldOnTheTermsShown) {
+  player->gold = 20;
+  Template::Load("CreatureBook").Instantiate(FindObject("UICanvas"));
+  UICreatureBook::instance->show();
+  StepFrames(1);
+  Tap("CreatureBook", "BoostJokers");
+  Tap("CreatureBook", "Buy");
+  EXPECT_EQ(player->getBoostCount("BoostJokers"), 3);
+  EXPECT_EQ(player->getGold(), 0);
+}
+
+}  // namespace
