@@ -33,6 +33,8 @@ Ref<Screen> Make(const Template& source) {
 
 template <class Screen>
 Ref<Screen> CachedOrMade(std::string_view templateName, bool create) {
+  // One that closed in this frame lingers until its end, but must not be handed out again.
+  if (cached<Screen> && cached<Screen>->Object()->IsCondemned()) cached<Screen> = nullptr;
   if (create && !cached<Screen>) cached<Screen> = Make<Screen>(Template::Load(templateName));
   return cached<Screen>;
 }

@@ -5,6 +5,7 @@
 #include "content/board/board.h"
 #include "content/dialogue/dialogue.h"
 #include "content/kit/sorting.h"
+#include "content/prizes/prizes.h"
 #include "content/scenes/battle_stage.h"
 #include "content/screens/battle_screens.h"
 #include "content/shop/shop.h"
@@ -27,6 +28,7 @@ void BuildBattleScene(Node root, const char* location) {
   BuildBattleHud(stage);
   BuildBattleShop(stage);
   BuildTeamSpinner(stage);
+  BuildPrizeWheel(stage);
   BuildBattleNotices(stage);
   AddSpeakerDialogue(root, stage.camera2D, Sorting::Popups);
   AddMarkerBubble(root, stage.camera2D);

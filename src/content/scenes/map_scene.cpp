@@ -5,6 +5,7 @@
 #include "content/kit/sorting.h"
 #include "content/map_screens/map_screens.h"
 #include "content/online/online_views.h"
+#include "content/prizes/prizes.h"
 #include "content/scenes/map_stage.h"
 #include "content/shop/shop.h"
 #include "content/startup/scene_basics.h"
@@ -23,6 +24,9 @@ void BuildMapScene(Node root) {
   BuildStory(stage);
   BuildTaskBook(stage);
   BuildMapScreens(stage);
+  BuildGifts(stage);
+  BuildChestSlots(stage);
+  BuildPrizeWheel(stage);
   AddSpeakerDialogue(root, stage.camera2D, Sorting::Popups);
   DockGoldMeter(root, Anchor::TopRight);
   AddNoLivesPanel(stage.uiCanvas);

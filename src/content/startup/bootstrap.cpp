@@ -3,6 +3,7 @@
 #include "content/analytics/analytics_content.h"
 #include "content/shop/shop.h"
 #include "core/pooling/template_pooling.h"
+#include "economy/prize_wheel/prize_wheel_service.h"
 #include "fx/audio/audio_service.h"
 #include "game/creatures/creature_collection_asset.h"
 #include "game/device/haptic_service.h"
@@ -66,6 +67,7 @@ void ChooseServices(OrviaBootstrap& bootstrap) {
       Bare<Services::Authentication::AuthenticationServiceProvider>("Authentication");
   bootstrap.cutsceneServiceTemplate = Template::Load(CutsceneServiceProvider::kTemplate);
   bootstrap.tasksServiceTemplate = Template::Load(Orvia::Services::Tasks::TasksServiceProvider::kTemplate);
+  bootstrap.prizeWheelService = Template::Load(PrizeWheel::PrizeWheelService::kTemplate);
   bootstrap.surveyServiceTemplate = Template::Load(SurveyServiceProvider::kTemplate);
 }
 

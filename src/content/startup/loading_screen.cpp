@@ -3,6 +3,8 @@
 #include "analytics/ads/hint_ads.h"
 #include "content/kit/kit.h"
 #include "content/online/online_views.h"
+#include "economy/gifts/free_gift_service.h"
+#include "economy/gifts/timed_gift_controllers.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "platform/device/content_folder.h"
 #include "platform/math/scalars.h"
@@ -94,6 +96,20 @@ Node AddHints(Node cards, std::string name, const Json& entries) {
   return group;
 }
 
+// It comes up often while a gift is waiting, and seldom otherwise.
+void AddFreeGiftHint(Node group) {
+  const HintCard card = AddHintCard(group, "Hint_FreeGift", "ribbon_teal");
+  card.picture->SetSprite("gift_icon_2");
+
+  const auto hint = card.object->Add<FreeGiftLoadingHint>();
+  hint->_hintName = "FreeGift";
+  hint->_minBattleIndex = Orvia::Services::FreeGiftService::enableAtBattleIndex - 1;
+  hint->_probabilityWhenAvailable = 3;
+  hint->_probabilityWhenUnavailable = 0.3f;
+  hint->_titleLabel = card.title;
+  hint->_bodyLabel = card.body;
+}
+
 // No card: the house lights dim while an advert is fetched.
 void AddAdvertHint(Node group) {
   const Node object = Kit::Group(group, "Hint_Ads");
@@ -129,6 +145,7 @@ void AddLoadingScreen(Node root) {
   screen->hintsGroupEnterBattle = AddHints(cards, "EnterBattle", hints["enterBattle"]);
   screen->hintsGroupExitBattle = AddHints(cards, "ExitBattle", hints["exitBattle"]);
   screen->hintsGroupSpecial = AddHints(cards, "Special", hints["special"]);
+  AddFreeGiftHint(screen->hintsGroupExitBattle);
   AddAdvertHint(screen->hintsGroupSpecial);
 
   screen->socialMediaButton = OnlineViews::AddSocialBanner(cards, {Anchor::Bottom, {0, 70}});

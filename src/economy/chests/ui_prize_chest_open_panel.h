@@ -1,10 +1,14 @@
-// Offers to open a chest at once, for gold.
+// A bare cover over the map, for a chest slot.
 #pragma once
 
-#include "platform/scene/component.h"
+#include "ui/panels/ui_inspector_base.h"
 
 namespace Vantu {
 
-class UIPrizeChestOpenPanel : public Component {};
+class UIPrizeChestOpenPanel : public UIInspectorBase {
+ public:
+  void show(int slotIndex);
+  void dismissPanel();
+};
 
 }  // namespace Vantu

@@ -42,6 +42,7 @@ class OrviaBootstrap : public AppLifecycle {
   Template authenticationServiceTemplate;
   Template cutsceneServiceTemplate;
   Template tasksServiceTemplate;
+  Template prizeWheelService;
   Template surveyServiceTemplate;
   // Each has an ISdkIntegration on its root.
   std::vector<Template> miscSdkTemplates;

@@ -19,9 +19,12 @@
 #include "core/storage/client_version.h"
 #include "economy/decorations/customisation_service.h"
 #include "economy/pricing/pricing_service.h"
-#include "economy/rewards/reward_queue_service.h"
 #include "economy/sales/sales_service.h"
 #include "economy/store/store_purchasing_service.h"
+#include "economy/gifts/free_gift_service.h"
+#include "economy/prize_wheel/prize_wheel_service.h"
+#include "economy/rewards/reward_queue_service.h"
+#include "economy/timers/alarm_service.h"
 #include "fx/audio/audio_service.h"
 #include "fx/rendering/shader_effects_controller.h"
 #include "game/device/app_version_update_service.h"
@@ -113,6 +116,7 @@ void OrviaBootstrap::RegisterServices() {
   RegisterPlayerServices();
   RegisterAccount();
   Register<Orvia::Services::ICustomisationService>(New<Orvia::Services::CustomisationServiceProvider>());
+  Register<PrizeWheel::IPrizeWheelService>(CopyAndInject<PrizeWheel::PrizeWheelService>(prizeWheelService));
   RegisterStory();
   RegisterAnalyticsDispatchers();
   Register<Services::ISurveyService>(Copy<Orvia::Services::SurveyServiceProvider>(surveyServiceTemplate));
@@ -130,6 +134,7 @@ void OrviaBootstrap::RegisterFoundations() {
   Register<Services::Devices::IDevice>(Plain<DeviceService>());
   Register<IRandomService>(New<RandomServiceProvider>());
   Register<Services::IScheduler>(New<Services::SchedulerService>());
+  Register<Services::Alarm::IAlarmService>(New<Alarm::AlarmServiceProvider>());
   Register<ISceneService>(New<SceneService>());
   Register<Services::Language::ILanguageService>(
       CopyAndInject<Language::LanguageServiceProvider>(langaugeService));
@@ -182,6 +187,7 @@ void OrviaBootstrap::RegisterPlayerServices() {
   Register<Notification::OrviaNotificationService>(
       Copy<Notification::OrviaNotificationService>(notificationServiceTemplate));
   Register<Rewards::RewardQueueServiceProvider>(New<Rewards::RewardQueueServiceProvider>());
+  Register<Orvia::Services::FreeGiftService>(New<Orvia::Services::FreeGiftService>());
   Register<PrivacyPolicyService>(New<PrivacyPolicyService>());
 
   const auto onboarding = New<OnboardingServiceProvider>();

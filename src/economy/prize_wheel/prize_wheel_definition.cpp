@@ -1,0 +1,45 @@
+#include "economy/prize_wheel/prize_wheel_definition.h"
+
+#include <algorithm>
+
+#include "core/extensions/text.h"
+#include "economy/prize_wheel/prize_wheel_definition_asset.h"
+#include "platform/data/record.h"
+
+namespace PrizeWheel::Data {
+
+RewardCategories PrizeWheelDefinition::Reward::Parse(std::string_view text) {
+  for (const auto& category : kEnumerators<RewardCategories>) {
+    if (CategoryToString(category.value) == text) return category.value;
+  }
+  return RewardCategories::None;
+}
+
+std::string PrizeWheelDefinition::Reward::CategoryToString(RewardCategories category) {
+  return category == RewardCategories::None ? "" : Extensions::ToLower(EnumName(category));
+}
+
+PrizeWheelDefinition PrizeWheelDefinition::Default() {
+  return {"default", std::vector(kSegments, Reward::TenCoins())};
+}
+
+bool PrizeWheelDefinition::Validate(const PrizeWheelDefinition& definition) {
+  const auto isSound = [](const Reward& reward) {
+    return reward.GetCategory() != RewardCategories::None && reward.amount >= 1 && reward.weight >= 1;
+  };
+  return !Extensions::IsBlank(definition.id) && definition.composition.size() == kSegments &&
+         std::ranges::all_of(definition.composition, isSound);
+}
+
+PrizeWheelDefinition PrizeWheelDefinitionAsset::Definition() const {
+  PrizeWheelDefinition definition{.id = _id};
+  for (const Item& item : _items) {
+    definition.composition.push_back(
+        {PrizeWheelDefinition::Reward::CategoryToString(item.category), item.amount, item.weight});
+  }
+  return definition;
+}
+
+std::string PrizeWheelDefinitionAsset::AsJson() const { return ToJson(Definition()).Text(); }
+
+}  // namespace PrizeWheel::Data

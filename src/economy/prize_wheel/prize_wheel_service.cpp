@@ -1,0 +1,124 @@
+#include "economy/prize_wheel/prize_wheel_service.h"
+
+#include "analytics/ads/ads_service.h"
+#include "core/logging/channel_logger.h"
+#include "core/storage/key_value_data_store.h"
+#include "economy/prize_wheel/prize_selector.h"
+#include "economy/timers/real_timer.h"
+#include "game/game.h"
+#include "game/player/player.h"
+#include "game/save/save_game_service.h"
+#include "messaging/hub.h"
+#include "messaging/signals/economy.h"
+#include "online/remote_config/remote_config_service.h"
+#include "platform/math/scalars.h"
+
+namespace PrizeWheel {
+
+namespace {
+
+namespace Game = Vantu::Game;
+
+constexpr int kFirstBattleWithWheel = 4;
+
+const Framework::ChannelLogger logger("PrizeWheel");
+
+std::int64_t Now() { return Vantu::RealTimer::EpochTimeUtcNow(); }
+
+}  // namespace
+
+void PrizeWheelService::OnEnable() {
+  Framework::InjectServices(this);
+  Hub::Subscribe<Signals::PrizeWheelPresented>(this, &PrizeWheelService::StartSession);
+  Hub::Subscribe<Signals::PlayerSpunPrizeWheel>(this, &PrizeWheelService::OnSpun);
+  Hub::Subscribe<Signals::PrizeWheelClosed>(this, &PrizeWheelService::OnClosed);
+  _saveGameService->Register({this, &PrizeWheelService::OnSave}, {this, &PrizeWheelService::OnLoad});
+}
+
+void PrizeWheelService::OnDisable() {
+  Hub::UnsubscribeAll(this);
+  if (!_saveGameService) return;
+  _saveGameService->Unregister({this, &PrizeWheelService::OnSave}, {this, &PrizeWheelService::OnLoad});
+}
+
+bool PrizeWheelService::IsAvailable() const { return Game::Player().BattleIndex() >= kFirstBattleWithWheel; }
+
+int PrizeWheelService::UsedSpins() const { return IsAvailable() ? _activeSession.usedSpins : 0; }
+
+int PrizeWheelService::RemainingSpins() const {
+  const auto& [adUnit, used, allowed] = _activeSession;
+  return IsAvailable() && allowed > used ? allowed - used : 0;
+}
+
+bool PrizeWheelService::IsPrizeAvailable() const {
+  return RemainingSpins() > 0 && CalcRemainingSeconds() == 0;
+}
+
+bool PrizeWheelService::IsAdAvailable() const {
+  return IsAvailable() && Game::IsInternetAvailable && _adsService->IsAvailable() &&
+         _adsService->RewardedAds()->IsAdLoaded(_adUnit);
+}
+
+// A clock that is set back costs one interval at most.
+int PrizeWheelService::CalcRemainingSeconds() const {
+  const double left =
+      static_cast<double>(_lastClaimedInstant) + _claimIntervalSec - static_cast<double>(Now());
+  return Math::Clamp(Math::CeilToInt(left), 0, std::max(0, _claimIntervalSec));
+}
+
+Data::PrizeWheelDefinition PrizeWheelService::FetchBestWheel() const {
+  return _prizeSelector ? _prizeSelector->PickWheel(Game::Player()) : _defaultPrizes.Definition();
+}
+
+IPrizeWeightingScheme& PrizeWheelService::WeightingScheme() const {
+  return _weightingScheme ? *_weightingScheme : DefaultWeightingScheme::instance;
+}
+
+std::vector<Fraction> PrizeWheelService::CalcProbabilities(const PrizeList& prizes) const {
+  return WeightingScheme().CalcProbabilities(prizes);
+}
+
+void PrizeWheelService::Claim() { logger.Info("Prize claimed"); }
+
+void PrizeWheelService::OnClosed() {
+  if (_activeSession.usedSpins > 0) EndSession();
+}
+
+void PrizeWheelService::EndSession() { SetLastClaim(Now(), /*upload=*/true); }
+
+void PrizeWheelService::ForceRemainingTimeSec(float seconds) {
+  SetLastClaim(Now() - _claimIntervalSec + Math::CeilToInt(seconds), /*upload=*/false);
+  logger.Info("Forced prize wheel to {} seconds with {} seconds remaining.", seconds, _remainingSeconds);
+}
+
+// The player writes the same field of the save, so the two must agree.
+void PrizeWheelService::SetLastClaim(std::int64_t unixSeconds, bool upload) {
+  Game::Player().lastPrizeWheelClaimUnixTime = _lastClaimedInstant = unixSeconds;
+  StartSession();
+  _saveGameService->Save(upload);
+}
+
+void PrizeWheelService::OnSave(Orvia::SaveGameData& data, bool /*isNewUser*/) {
+  data.player->lastPrizeWheelClaimUnixTime = _lastClaimedInstant;
+}
+
+void PrizeWheelService::OnLoad(const Orvia::SaveGameData& data) {
+  _lastClaimedInstant = data.player->lastPrizeWheelClaimUnixTime;
+}
+
+void PrizeWheelRemoteOverride::OnEnable() {
+  Framework::InjectServices(this);
+  _remoteConfig->Subscribe({this, &PrizeWheelRemoteOverride::Apply});
+}
+
+void PrizeWheelRemoteOverride::OnDisable() {
+  if (_remoteConfig) _remoteConfig->Unsubscribe({this, &PrizeWheelRemoteOverride::Apply});
+}
+
+void PrizeWheelRemoteOverride::Apply(const IReadOnlyKeyValueDataStore& config) {
+  if (int spins = 0; config.TryGet("prizeWheel.maxSpins", spins)) _service->SetMaxSpins(spins);
+  if (int seconds = 0; config.TryGet("prizeWheel.claimIntervalSec", seconds))
+    _service->SetClaimIntervalSec(seconds);
+}
+
+}  // namespace PrizeWheel

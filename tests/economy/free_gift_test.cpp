@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "economy/gifts/free_gift_service.h"
+#include "economy/prize_stage.h"
+#include "game/config/game_config.h"
+#include "messaging/hub.h"
+#include "messaging/signals/economy.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using namespace Vantu;
+using Orvia::Services::FreeGiftService;
+
+constexpr int kInterval = 4 * 60 * 60;
+
+Ref<FreeGiftService> Gifts() { return Framework::Service::Get<FreeGiftService>(); }
+
+bool Claim() {
+  Hub::Publish(Signals::PlayerTryClaimGift{});
+  return TapThroughReveal() > 0;
+}
+
+TEST(FreeGifts, TwoAreBankedAndOneComesBackEachInterval) {
+  BootAtBattle(2);
+  EXPECT_FALSE(Claim());
+  Game::Player().ForceBattleIndex(3);
+  EXPECT_EQ(Gifts()->CalcSecondsUntilNextGift(), -1);
+
+  const LogCapture log;
+  const EpochTimestamp start = WallClock::Local();
+  Game::Player().SetRedeals(0);
+  EXPECT_TRUE(Claim());
+  EXPECT_EQ(Game::Player().Redeals(), 3);
+  EXPECT_TRUE(Claim());
+  EXPECT_FALSE(Claim());
+  EXPECT_EQ(Game::Player().getTimerZeroTime("free-gift").Seconds(), start.Seconds() + 2 * kInterval);
+  EXPECT_EQ(Gifts()->ClaimedGifts(), 2);
+  EXPECT_EQ(log.Count("Tea time reward. Redeals are now: "), 2);
+
+  PassWallTime(Gifts()->CalcSecondsUntilNextGift() - 1);
+  EXPECT_EQ(Gifts()->AvailableGifts(), 0);
+  PassWallTime(1);
+  EXPECT_EQ(Gifts()->AvailableGifts(), 1);
+}
+
+TEST(FreeGifts, SurviveAnIntervalOfZeroAndAReminderWithNothingToSay) {
+  BootAtBattle(3);
+  GameConfig::instance->loadFromString(
+      R"({"freeGifts": {"intervalMinutes": 0, "reminders": [{"messages": []}]}})");
+  GameConfig::instance->CacheConfigData();
+  Game::GameConfigChanged(Game::Config());
+
+  Gifts()->ResetRewardNotification();
+  EXPECT_EQ(Gifts()->CalcSecondsUntilNextGift(), kInterval - 1);
+}
+
+}  // namespace
