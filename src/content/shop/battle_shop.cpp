@@ -84,11 +84,9 @@ void BuildFanCard(Node root) {
 }
 
 UIRedealTopUpDialog::Option AddOffer(Node dialog, std::string name, float side) {
-  const auto paper = Kit::Picture(dialog, std::move(name), "panel_small", {.size = {236, 340}});
-  const Node root = paper->Object();
+  const Node root = Kit::Picture(dialog, std::move(name), "panel_small", {.size = {236, 340}})->Object();
   const auto card = root->Add<UIRedealTopUpCard>();
   card->_button = Kit::Pressable(root);
-  card->_sheenAnimator = Kit::Sheen(paper);
 
   Kit::Picture(root, "Rays", "shape_rays", {Anchor::Top, {0, -104}, {200, 180}}, Palette::Gold);
   const Node fan = Kit::Group(root, "Fan", {Anchor::Top, {0, -192}, {1, 1}});
@@ -104,6 +102,7 @@ UIRedealTopUpDialog::Option AddOffer(Node dialog, std::string name, float side) 
   Kit::Caption(root, "Name", Style::Heading.Sized(26), {Anchor::Top, {0, -226}, {190, 36}}, "REDEALS");
   const Node price =
       Kit::Picture(root, "Price", "button_moss", {Anchor::Bottom, {0, 54}, {190, 76}})->Object();
+  card->_sheenAnimator = Kit::Sheen(price->Get<Image>());
   card->_costTextBox = Kit::Text(price, "Cost", Style::Action, {.at = {0, 5}});
 
   return {.optionCard = card,

@@ -27,10 +27,8 @@ class GoldMeterDock final : public Component {
 
  private:
   void OnStart() override {
-    constexpr float kIconOverhang = 8;
-    constexpr float kLeftMargin = 2;
     const Node dock = FindTagged(UIButtonFeedbackBugWatcher::kGoldMeterTag)->FindDescendant("Dock");
-    const float x = _corner == Anchor::TopLeft ? kFromCorner.x + kLeftMargin : kIconOverhang - kFromCorner.x;
+    const float x = _corner == Anchor::TopLeft ? kFromCorner.x : -kFromCorner.x;
     dock->Place(_corner, {x, kFromCorner.y}, kPillSize);
   }
 

@@ -30,7 +30,7 @@ constexpr float kShelfSpacing = 120;
 Vec2 ShelfPosition(std::size_t index) { return {0, kFirstShelf - kShelfSpacing * static_cast<float>(index)}; }
 
 void StrikeOut(Ref<Label> label) {
-  const Node line = Kit::Group(label->Object(), "Strike", {.size = {label->Object()->Size().x - 16, 3}});
+  const Node line = Kit::Group(label->Object(), "Strike", {.size = {label->Object()->Size().x - 12, 2}});
   line->SetLocalEuler({0, 0, 7});
   line->Add<Image>(Palette::Suits[2])->touchable = false;
 }
