@@ -79,7 +79,7 @@ TEST_F(SpendingTest, ASwollenMeterButtonIsReportedOnceAndHeldToSize) {
 
 TEST_F(SpendingTest, FiveShowsOfTheShopInARowAreReportedOnce) {
   Boot();
-  DockGoldMeter(SceneObject::Create("Scene"), Anchor::TopLeft);
+  DockGoldMeter(SceneObject::Create("Scene"), Anchor::TopLeft, {});
   const auto show = [](int times) {
     while (times-- > 0) Vantu::Game::Analytics()->TrackEvent(Analytics::Events::IapShow(""));
   };

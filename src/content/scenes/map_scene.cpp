@@ -28,7 +28,7 @@ void BuildMapScene(Node root) {
   BuildChestSlots(stage);
   BuildPrizeWheel(stage);
   AddSpeakerDialogue(root, stage.camera2D, Sorting::Popups);
-  DockGoldMeter(root, Anchor::TopRight);
+  DockGoldMeter(root, Anchor::TopRight, {-77, -32});
   AddNoLivesPanel(stage.uiCanvas);
 
   // Late: the fog asks the task controller, and the daylight gathers up all that shows by day or by night.

@@ -147,7 +147,7 @@ void BuildTopUpDialog(Node root) {
 }  // namespace
 
 void BuildBattleShop(const BattleStage& stage) {
-  DockGoldMeter(stage.root, Anchor::TopLeft);
+  DockGoldMeter(stage.root, Anchor::TopLeft, {96, -42});
   AddPurse(stage.hud);
   AddBuyRedealButton(stage.hud);
   BuildTopUpDialog(AddBattleCanvas(stage, "RedealTopUp", Sorting::Popups));

@@ -17,22 +17,21 @@
 
 namespace {
 
-constexpr Vec2 kPillSize{160, 42};
-constexpr Vec2 kFromCorner{104, -42};
+constexpr Vec2 kPillSize{138, 42};
 
 // Brings the meter, which outlasts every scene, to this scene's corner.
 class GoldMeterDock final : public Component {
  public:
-  explicit GoldMeterDock(Vec2 corner) : _corner(corner) {}
+  GoldMeterDock(Vec2 corner, Vec2 offset) : _corner(corner), _offset(offset) {}
 
  private:
   void OnStart() override {
     const Node dock = FindTagged(UIButtonFeedbackBugWatcher::kGoldMeterTag)->FindDescendant("Dock");
-    const float x = _corner == Anchor::TopLeft ? kFromCorner.x : -kFromCorner.x;
-    dock->Place(_corner, {x, kFromCorner.y}, kPillSize);
+    dock->Place(_corner, _offset, kPillSize);
   }
 
   Vec2 _corner;
+  Vec2 _offset;
 };
 
 Ref<UIHangingSaleSign> AddSaleSign(Node meter) {
@@ -43,8 +42,8 @@ Ref<UIHangingSaleSign> AddSaleSign(Node meter) {
   sign->_label =
       Kit::Caption(board, "Label", Style::Amount.Sized(26), {.at = {0, -11}, .size = {90, 40}}, "SALE_SIGN");
   sign->_button = Kit::Pressable(board);
-  sign->_onscreenOffset = {22, 2};
-  sign->_offscreenOffset = {22, 260};
+  sign->_onscreenOffset = {14, 2};
+  sign->_offscreenOffset = {14, 260};
   sign->_maxSwayAngle = 7;
   sign->_swayCurve = Curve::Eased({{0, 0}, {1, 1}});
   sign->_anchorCurve = Curve::Eased({{0, 0}, {0.7f, 1.04f}, {1, 1}});
@@ -52,7 +51,7 @@ Ref<UIHangingSaleSign> AddSaleSign(Node meter) {
 }
 
 Ref<CanvasGroup> AddTip(Node meter) {
-  const Node bubble = Kit::Picture(meter, "Tip", "bubble", {.at = {12, -88}, .size = {200, 96}})->Object();
+  const Node bubble = Kit::Picture(meter, "Tip", "bubble", {.at = {18, -88}, .size = {200, 96}})->Object();
   Kit::Picture(bubble, "Tail", "bubble_tail", {Anchor::Top, {-30, 2}})->Object()->SetLocalEuler({0, 0, 180});
   Kit::Caption(bubble, "Text", Style::Body.Sized(22), {.at = {0, 3}, .size = {156, 64}}, "GOLD_METER_TIP");
   return bubble->Add<CanvasGroup>(0);
@@ -60,9 +59,9 @@ Ref<CanvasGroup> AddTip(Node meter) {
 
 void AddCounter(Node meter, UIGoldMeterController& controller) {
   const auto counter = Kit::Counter(meter, "Button", "coin", {.size = kPillSize});
-  counter.value->Object()->Stretch({38, 0}, {30, 0});
-  const auto plus = Kit::Picture(counter.object, "Plus", "round_moss", {Anchor::Right, {-10, -1}, {42, 42}});
-  Kit::Picture(plus->Object(), "Icon", "glyph_plus", {.at = {0, 2}, .size = {24, 24}});
+  counter.value->Object()->Stretch({44, 0}, {10, 0});
+  const auto plus = Kit::Picture(counter.object, "Plus", "round_moss", {Anchor::Left, {31, -17}, {28, 28}});
+  Kit::Picture(plus->Object(), "Icon", "glyph_plus", {.at = {0, 1}, .size = {16, 16}});
   controller._meterButton = Kit::Pressable(counter.object);
   counter.object->Add<UIButtonFeedbackBugWatcher>()->_target = counter.object;
 
@@ -71,7 +70,7 @@ void AddCounter(Node meter, UIGoldMeterController& controller) {
   view->_counterColor = Palette::Snow;
   view->_goldIconRect = counter.icon->Object();
   view->_coinSheenAnimator = Kit::Sheen(counter.icon);
-  const Node gleam = Kit::Group(counter.value->Object(), "Sheen", {.size = {96, 32}});
+  const Node gleam = Kit::Group(counter.value->Object(), "Sheen", {.size = {84, 32}});
   view->_valueSheenAnimator = Effects::Flip(gleam, "redeal_gleam", 0.4f, Effects::Ending::Hide);
   gleam->SetActive(false);
   view->_goldTipCanvas = AddTip(meter);
@@ -126,7 +125,7 @@ void BuildGoldMeter(Node layer) {
   constexpr Vec2 kAboveAnyNotch{0, 240};
   const Node root = Kit::Group(layer, "GoldMeter");
   root->SetTag(UIButtonFeedbackBugWatcher::kGoldMeterTag);
-  const Node dock = Kit::Group(Kit::SafeArea(root), "Dock", {Anchor::TopLeft, kFromCorner, kPillSize});
+  const Node dock = Kit::Group(Kit::SafeArea(root), "Dock", {.anchor = Anchor::Top, .size = kPillSize});
   const Node meter = Kit::Group(dock, "Meter", {.size = kPillSize});
 
   const auto controller = root->Add<UIGoldMeterController>();
@@ -145,8 +144,8 @@ const ContentRegistration kGoldMeter([] { Kit::AddToMasterLayer(MasterLayer::Gol
 
 }  // namespace
 
-void DockGoldMeter(Node scene, Vec2 topCorner) {
+void DockGoldMeter(Node scene, Vec2 topCorner, Vec2 offset) {
   const Node object = scene->AddChild("GoldMeterDock");
-  object->Add<GoldMeterDock>(topCorner);
+  object->Add<GoldMeterDock>(topCorner, offset);
   object->Add<IAPBugWatcher>();
 }

@@ -16,8 +16,8 @@ void BuildSalesService(Node root);
 // The time that the sale has left, on a pill about 340 wide.
 Ref<IAPSaleBannerController> AddSaleCountdown(Node parent, const Spot& spot);
 
-// For as long as the scene lasts, the gold meter comes down in that corner.
-void DockGoldMeter(Node scene, Vec2 topCorner);
+// For as long as the scene lasts, the gold meter comes down with its middle that far from that corner.
+void DockGoldMeter(Node scene, Vec2 topCorner, Vec2 offset);
 
 // The purse, the button for more redeals and its dialog.
 void BuildBattleShop(const BattleStage& stage);
