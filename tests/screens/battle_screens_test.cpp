@@ -146,7 +146,8 @@ TEST_F(BattleScreens, ContinuingCostsMoreEachTimeAndOffersTheShopWhenGoldIsShort
   EXPECT_EQ(shopOffers, 1);
   EXPECT_EQ(continued, 0);
 
-  Hub::Publish(Signals::HideIAPPanel{});
+  StepSeconds(1);
+  PressBack();
   StepSeconds(1);
   player.increaseGold(costs.continueGold + 2 * costs.continueGoldIncrement + 7);
   Tap("Continue/Pay");

@@ -7,6 +7,7 @@
 #include "map/village/rpg_map_controller.h"
 #include "messaging/signals/map.h"
 #include "platform/data/json.h"
+#include "platform/input/input_feed.h"
 #include "platform/scene/scenes.h"
 #include "support/booted_game.h"
 #include "tasks/cutscenes/cutscene_service.h"
@@ -103,11 +104,18 @@ TEST_F(VillageTasks, ABattleThatIsRefusedLeavesTheMapFree) {
   ASSERT_TRUE(UITaskScreen::instance->taskTutorial->IsActive());
   EXPECT_TRUE(service->CompletedTasks().empty());
 
-  // Out of lives, before there is a panel to offer more.
-  while (Game::Player().getLives() > 0) Game::Player().SpendEnergy(1, {});
+  // Lives count only after the first lessons.
+  Game::Player().ForceBattleIndex(2);
+  Game::Player().SpendEnergy(Game::Player().getLives(), {});
+  ASSERT_EQ(Game::Player().getLives(), 0);
   UITaskScreen::instance->beginStoryOrRandomBattle();
 
   EXPECT_FALSE(TaskController::instance->battleInProgress);
+  ASSERT_TRUE(ModalDialog::Top());
+  EXPECT_EQ(ModalDialog::Top()->Object()->Name(), "NoLivesPanel");
+  StepSeconds(1);
+  InputFeed::PressKey(Key::Back);
+  StepSeconds(1);
   EXPECT_EQ(ModalDialog::VisibleCount(), 0);
   EXPECT_TRUE(Game::getMapController()->movementEnabled);
 }

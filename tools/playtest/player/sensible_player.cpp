@@ -10,6 +10,7 @@
 #include "platform/widgets/system/sheet.h"
 #include "playtest/run.h"
 #include "playtest/sight.h"
+#include "screens/name/ui_enter_name_dialog.h"
 #include "ui/dialogs/modal_dialog.h"
 
 using namespace Vantu;
@@ -20,10 +21,11 @@ constexpr int kFramesToThink = 8;
 constexpr float kSecondsToRead = 0.8f;
 constexpr float kSecondsBeforeBackingOut = 12;
 constexpr float kSecondsForAScreenToSettle = 0.7f;
+constexpr std::string_view kName = "Robin";
 
 // What it presses whenever it can, best first.
 constexpr std::array kAnswers{
-    "Accept", "PlayButton", "Play", "Continue", "TryAgain", "Decline", "EnterName/Confirm",
+    "Accept", "PlayButton", "Play", "Continue", "TryAgain", "Decline", "Abandon/Confirm", "EnterName/Confirm",
 };
 
 std::string ScreenName() {
@@ -84,6 +86,12 @@ void SensiblePlayer::TakeATurn(bool mayStartBattles) {
 }
 
 bool SensiblePlayer::AnswerPrompt() {
+  // Asked for a name, it gives one before it confirms.
+  if (const auto naming = UIEnterNameDialog::instance;
+      naming && naming->isOpen && naming->Username().empty()) {
+    _hands.Type(kName);
+    return true;
+  }
   const auto buttons = FindAll<Button>();
   for (const std::string_view answer : kAnswers) {
     for (const auto& button : buttons) {
