@@ -35,7 +35,8 @@ Sequencing::StepList ConditionAction::Select() const {
 }
 
 bool IsTaskCompletedConditionAction::EvaluateCondition() const {
-  return Framework::Service::Get<Services::IProgressionService>()->HasCompletedTask(*task);
+  const auto asked = task.lock();
+  return asked && Framework::Service::Get<Services::IProgressionService>()->HasCompletedTask(*asked);
 }
 
 std::optional<Sequencing::StepList> EmbeddedCutsceneAction::Expand() {

@@ -79,9 +79,10 @@ class ConditionAction : public Sequencing::SequenceAction {
 
 class IsTaskCompletedConditionAction : public ConditionAction {
  public:
-  explicit IsTaskCompletedConditionAction(::Tasks::Task task) : task(std::move(task)) {}
+  explicit IsTaskCompletedConditionAction(const ::Tasks::Task& task) : task(task) {}
 
-  ::Tasks::Task task;
+  // Weak, as a task's own cutscene may ask after it.
+  std::weak_ptr<const ::Tasks::TaskDefinitionAsset> task;
 
  private:
   bool EvaluateCondition() const override;

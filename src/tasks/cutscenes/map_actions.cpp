@@ -44,7 +44,9 @@ void FollowOrviaToAction::OnEnter() {
 ExecutionStatus FollowOrviaToAction::OnExecute() { return RunningWhile(!_completed); }
 
 void HideMapObject::OnEnter() {
-  if (const auto object = TaskObject::findTaskObjectWithTask(_task->TaskName())) object->HideMapItems();
+  if (const auto task = _task.lock()) {
+    if (const auto object = TaskObject::findTaskObjectWithTask(task->TaskName())) object->HideMapItems();
+  }
   RPGMapController::needsShadowRefresh = true;
 }
 

@@ -55,13 +55,14 @@ class FollowOrviaToAction : public Sequencing::SequenceAction {
 
 class HideMapObject : public Sequencing::SequenceAction {
  public:
-  explicit HideMapObject(::Tasks::Task task) : _task(std::move(task)) {}
+  explicit HideMapObject(const ::Tasks::Task& task) : _task(task) {}
 
  private:
   void OnEnter() override;
   ExecutionStatus OnExecute() override { return ExecutionStatus::Success; }
 
-  ::Tasks::Task _task;
+  // Weak, as a task's own cutscene may hide it.
+  std::weak_ptr<const ::Tasks::TaskDefinitionAsset> _task;
 };
 
 class PromptPlayerForNameAction : public Sequencing::SequenceAction {
