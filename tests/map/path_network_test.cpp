@@ -75,8 +75,8 @@ TEST(PathFinder, SubdividingEndsEvenWhenItsStepsPassBesideAPoint) {
   EXPECT_EQ(PathFinder::subdivideGeneratedPath({{0, 0, 0}, {0, 0, 5}}, 2),
             (PathFinder::Path{{0, 0, 0}, {0, 0, 2}, {0, 0, 4}, {0, 0, 5}}));
 
-  const PathFinder::Path zigzag{{0, 0, 0},    {0, 0, 1.9f}, {5.9f, 0, 1.9f},
-                                {5.9f, 0, 9}, {20, 0, 9},   {20, 0, 20}};
+  // The first leg leaves the steps 1.9 short, so the second leg's steps pass its end 2.1 away.
+  const PathFinder::Path zigzag{{0, 0, 0}, {0, 0, 1.9f}, {5, 0, 1.9f}, {5, 0, 9}, {20, 0, 9}, {20, 0, 20}};
   const auto steps = PathFinder::subdivideGeneratedPath(zigzag, 2);
   EXPECT_THAT(steps, testing::IsSupersetOf(zigzag));
   EXPECT_LT(steps.size(), 30u);
