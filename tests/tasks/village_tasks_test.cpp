@@ -1,10 +1,14 @@
 // Tasks as they are done on the real map.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "battle/sequence/quest_system.h"
+#include "game/localisation/script_localization.h"
 #include "game/save/save_game_service.h"
 #include "game/scenes/scene_names.h"
 #include "map/village/rpg_map_controller.h"
+#include "map/village/rpg_map_forced_popups.h"
+#include "messaging/signals/interface.h"
 #include "messaging/signals/map.h"
 #include "platform/data/json.h"
 #include "platform/input/input_feed.h"
@@ -26,7 +30,7 @@ using namespace Vantu;
 using Orvia::Services::Tasks::ITasksService;
 using Orvia::Services::Tasks::TasksServiceProvider;
 
-struct VillageTasks : testing::Test {
+struct VillageTasks : testing::Test, Tracked {
   VillageTasks() {
     BootGame();
     Game::Player().setObjectiveComplete("map_intro");
@@ -117,6 +121,24 @@ TEST_F(VillageTasks, ABattleThatIsRefusedLeavesTheMapFree) {
   InputFeed::PressKey(Key::Back);
   StepSeconds(1);
   EXPECT_EQ(ModalDialog::VisibleCount(), 0);
+  EXPECT_TRUE(Game::getMapController()->movementEnabled);
+}
+
+TEST_F(VillageTasks, WithNoBattleLeftTheButtonOnlySaysSo) {
+  std::vector<std::string> toasts;
+  Hub::Subscribe<Signals::ShowNotificationPopup>(
+      this, [&](const Signals::ShowNotificationPopup& toast) { toasts.push_back(toast.message); });
+  QuestSystem::EnableRandomBattles().Disable();
+  Game::Player().ForceBattleIndex(Game::Player().MaxBattleIndex());
+  Game::Player().SetDisplayName("Wren");
+  EnterMap();
+  ASSERT_TRUE(StepUntil(RPGMapForcedPopups::Initialised));
+  ASSERT_TRUE(Game::getMapController()->movementEnabled);
+
+  EXPECT_FALSE(TaskController::instance->beginStoryOrRandomBattle());
+  EXPECT_THAT(toasts, testing::ElementsAre(ScriptLocalization::Get("MORE_BATTLES_SOON")));
+  EXPECT_NE(toasts[0], "MORE_BATTLES_SOON");
+  EXPECT_FALSE(TaskController::instance->battleInProgress);
   EXPECT_TRUE(Game::getMapController()->movementEnabled);
 }
 
