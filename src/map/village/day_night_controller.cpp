@@ -67,7 +67,7 @@ void DayNightController::figureOutClosestTimeZone(UtcTime utcNow) {
 
   const UtcTime noon = sunAndMoonData.SolarNoon;
   const UtcTime lastNoon = utcNow < noon ? noon - kDay : noon;
-  solarNoonRotation = ShareOf(lastNoon, lastNoon + kDay, utcNow);
+  solarNoonRotation = lastSolarNoonRotation = ShareOf(lastNoon, lastNoon + kDay, utcNow);
 }
 
 std::optional<GeoCoordinate> DayNightController::FindCoordinate() const {

@@ -30,8 +30,12 @@ class DayNightController : public Component {
   SunAndMoonData sunAndMoonData;
   // The share of a day that has passed since the sun was highest.
   float solarNoonRotation = 0;
+  // The last one worked out on the map, for the woods, where there is no controller: 0 before any map.
+  static float LastSolarNoonRotation() { return lastSolarNoonRotation; }
 
  private:
+  static inline float lastSolarNoonRotation = 0;
+
   struct Lighting {
     Ref<DynamicLightmapSettings> from, to;
     float ratio = 0;

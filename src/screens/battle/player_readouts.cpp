@@ -30,7 +30,7 @@ void PlayerLivesCounter::OnLateUpdate() {
 void PocketWatch::refreshClock() {
   constexpr float kRefreshSeconds = 60;
   const auto turnClockwise = [](Node dial, float turns) { dial->SetLocalEuler({0, 0, -360 * turns}); };
-  if (const auto day = DayNightController::instance) turnClockwise(sky, day->solarNoonRotation);
+  turnClockwise(sky, DayNightController::LastSolarNoonRotation());
 
   const LocalTime now = WallClock::Local();
   const std::chrono::hh_mm_ss time(now - std::chrono::floor<std::chrono::days>(now));
