@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
+#include "platform/time/time.h"
 #include "platform/widgets/graphics/label.h"
 #include "support/booted_game.h"
 #include "tasks/dialogue/speech.h"
@@ -99,6 +100,30 @@ TEST_F(Wood, ThePartyStopsAtTheFirstWaveAndTheCameraComesToRest) {
   EXPECT_NEAR(glm::distance(walk->teamPosition, markers[0]->Object()->Position()), markers[0]->combatRadius,
               0.2f);
   EXPECT_NEAR(Camera::Main()->WorldToViewport(markers[0]->Object()->Position()).x, 0.5f, 0.03f);
+}
+
+TEST_F(Wood, AWaveStepsOutFromLeftToRight) {
+  // The second wave is a pair.
+  Enter();
+  markers[0]->SetEnabled(false);
+  const auto marker = markers[1];
+  ASSERT_TRUE(StepUntil([&] { return marker->performingCombat; }));
+  EXPECT_LE(glm::distance(walk->teamPosition, marker->Object()->Position()), marker->combatRadius);
+  const auto enemies = marker->enemies;
+  ASSERT_GE(enemies.size(), 2u);
+
+  std::vector<float> seenAt(enemies.size(), -1);
+  for (const float end = Time::Now() + 2; Time::Now() < end; StepFrames(1)) {
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+      const auto clip = enemies[i]->skeletonAnimation->CurrentClip();
+      if (seenAt[i] < 0 && clip && clip->name == "spawn") seenAt[i] = Time::Now();
+    }
+  }
+  for (std::size_t i = 1; i < enemies.size(); ++i) {
+    EXPECT_LT(Camera::Main()->WorldToScreen(enemies[i - 1]->Object()->Position()).x,
+              Camera::Main()->WorldToScreen(enemies[i]->Object()->Position()).x);
+    EXPECT_NEAR(seenAt[i] - seenAt[i - 1], 0.35f, 0.02f) << i;
+  }
 }
 
 TEST_F(Wood, APauseOrAHeldCameraOnlyPutsOffTheWalk) {
