@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/scene_names.h"
+#include "map/village/decoration_picking.h"
 #include "map/village/map_page_loader.h"
 #include "map/village/rpg_map_controller.h"
 #include "messaging/signals/interface.h"
@@ -161,6 +162,15 @@ TEST_F(MapScreens, CancellingABuildingRefundsItsPagesAndAShortPriceListStillChar
   Tap("DecorationScreen", "Accept");
   EXPECT_EQ(player->getGold(), 0);
   EXPECT_EQ(mailbox->GetChosenTemplateIndex(), 2);
+}
+
+TEST_F(MapScreens, ARedecorationThatCostsNothingSaysSo) {
+  const auto popup = UIDecorationScreen::instance->buildPopups[0];
+  const auto amount = popup->Object()->Find("Cost/Amount")->Get<Label>();
+  popup->SetGoldCost(0);
+  EXPECT_EQ(amount->text, "Free");
+  popup->SetGoldCost(1200);
+  EXPECT_EQ(amount->text, "<sprite name=coin>1 200");
 }
 
 TEST_F(MapScreens, AStarTappedTooEarlyLeavesTheReviewWindowWorking) {
