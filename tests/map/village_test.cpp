@@ -16,6 +16,7 @@
 #include "platform/render/camera_effects.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/pointer.h"
 #include "screens/map/ui_decoration_screen.h"
 #include "screens/name/ui_enter_name_dialog.h"
 #include "support/booted_game.h"
@@ -44,15 +45,15 @@ class Map : public testing::Test {
     map = Game::getMapController();
   }
 
-  static void Drag(Vec2 by) {
+  static void Drag(Vec2 by, Vec2 from = kMiddle) {
     constexpr int kSteps = 10;
-    InputFeed::Press(kMiddle);
+    InputFeed::Press(from);
     StepFrames(1);
     for (float step = 1; step <= kSteps; ++step) {
-      InputFeed::Move(kMiddle + by * step / float{kSteps});
+      InputFeed::Move(from + by * step / float{kSteps});
       StepFrames(1);
     }
-    InputFeed::Lift(kMiddle + by);
+    InputFeed::Lift(from + by);
     StepFrames(1);
   }
 
@@ -73,6 +74,15 @@ TEST_F(Map, GlidesOnAfterADragAndStopsAtThePagesEdge) {
   for (int i = 0; i < 6; ++i) Drag({300, 0});
   const Ray corner = map->mainCamera->ViewportRay(Anchor::TopLeft);
   EXPECT_NEAR(corner.At(*corner.Hit(Plane())).x, map->pageTopLeft->Position().x, 0.01f);
+}
+
+TEST_F(Map, ADragBegunOnAButtonLeavesTheMapWhereItIs) {
+  Enter();
+  ASSERT_TRUE(StepUntil(RPGMapForcedPopups::Initialised));
+  const Vec3 focus = map->focusPosition;
+  Drag({250, 300}, Pointer::ScreenCentreOf(FindObject("TaskBookButton/Open")));
+  StepSeconds(1);
+  EXPECT_EQ(map->focusPosition, focus);
 }
 
 TEST_F(Map, ZoomsBetweenItsLimitsUnlessAScreenHoldsIt) {
