@@ -141,6 +141,12 @@ TEST_F(Specials, ARefusalInMidLeapPutsEverythingBack) {
   EXPECT_EQ(walrus->cardImageCG->alpha, 1);
   EXPECT_EQ(walrus->cardImage->AnchoredPosition3D(), walrus->startAnchorPosition);
   EXPECT_FALSE(Game::getActionController()->performingSpecialMove);
+  EXPECT_FALSE(UIPowerSelectionScreen::isVisible());
+
+  // Nothing is left queued to hold up the next special.
+  board->TUTORIAL_DISABLE_SPECIAL_MOVES = false;
+  TeamSkirmish::Perform(walrus);
+  EXPECT_EQ(beetle->stats->health, kSturdy - 20);
 }
 
 TEST_F(Specials, ARoutineGivenTheWrongKindOfArgumentDoesNothing) {
