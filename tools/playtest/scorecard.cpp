@@ -1,5 +1,7 @@
 #include "playtest/scorecard.h"
 
+#include <utility>
+
 #include "core/services/service.h"
 #include "game/game.h"
 #include "game/player/player.h"
@@ -11,7 +13,11 @@
 using namespace Vantu;
 
 Scorecard::Scorecard() {
-  Hub::Subscribe<Signals::PlayerBattleBegin>(this, [this] { _attemptBegan = Time::Now(); });
+  Hub::Subscribe<Signals::PlayerBattleBegin>(this, [this] {
+    _attemptBegan = Time::Now();
+    _turns = 0;
+  });
+  Hub::Subscribe<Signals::PlayerBeginTurn>(this, [this] { ++_turns; });
   Hub::Subscribe<Signals::PlayerDied>(this, [this] { EndAttempt(Game::Player().BattleIndex(), false); });
   Hub::Subscribe<Signals::PlayerBattleEnd>(this, [this](const Signals::PlayerBattleEnd& end) {
     if (end.won) EndAttempt(end.battleIndex, true);
@@ -24,7 +30,7 @@ void Scorecard::EndAttempt(int battleIndex, bool won) {
   const Json attempt = Json::Object{{"battle", battleIndex},
                                     {"won", won},
                                     {"seconds", std::round((Time::Now() - _attemptBegan) / Game::timeScale)},
-                                    {"turns", player.stats.currentBattleAttempt.turns},
+                                    {"turns", std::exchange(_turns, 0)},
                                     {"health", player.health},
                                     {"gold", player.getGold()}};
   fmt::print("{}\n", attempt.Text());

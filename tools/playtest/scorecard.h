@@ -14,6 +14,8 @@ class Scorecard : public Tracked {
   void EndAttempt(int battleIndex, bool won);
 
   float _attemptBegan = 0;
+  // The player's turns in this attempt at the battle.
+  int _turns = 0;
   int _won = 0;
   int _lost = 0;
 };
