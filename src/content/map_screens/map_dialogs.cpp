@@ -159,7 +159,7 @@ void MapScreens::AddReviewWindow(const MapStage& stage) {
   panel->emptyStar_Android = Sprite::Find("star_empty");
   panel->fullStar_Android = Sprite::Find("star");
 
-  const auto dialog = Kit::Dialog(root, {.size = {500, 310}, .title = "REVIEW_TITLE", .closable = true});
+  const auto dialog = Kit::Dialog(root, {.size = {500, 380}, .title = "REVIEW_TITLE", .closable = true});
   dialog.close->OnClick(modal, &ModalDialog::Dismiss);
   dialog.window->Add<CanvasGroup>();
   panel->panelRT = dialog.window;
@@ -167,10 +167,11 @@ void MapScreens::AddReviewWindow(const MapStage& stage) {
                "REVIEW_QUESTION");
   for (int rating = 1; rating <= kStars; ++rating) {
     const auto star = Kit::Picture(dialog.window, fmt::format("Star{}", rating), "star_empty",
-                                   {Anchor::Bottom, {(rating - 3) * 82, 96}, {76, 76}});
+                                   {Anchor::Bottom, {(rating - 3) * 82, 150}, {76, 76}});
     Kit::Pressable(star->Object())->OnClick(panel, &UIPanel_ReviewFeedback::SetRating, rating);
     panel->starSprites.push_back(star);
   }
-  panel->tickRT = Kit::Picture(dialog.window, "Tick", "tick", {Anchor::Bottom, {0, 4}, {100, 100}})->Object();
+  // Under the stars, inside the window.
+  panel->tickRT = Kit::Picture(dialog.window, "Tick", "tick", {Anchor::Bottom, {0, 62}, {90, 90}})->Object();
   root->Add<AppReviewRequestHandler>()->_gameReviewPrompt = panel;
 }
