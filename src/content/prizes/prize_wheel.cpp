@@ -5,6 +5,7 @@
 #include "content/prizes/prizes.h"
 #include "content/scenes/battle_stage.h"
 #include "content/scenes/map_stage.h"
+#include "content/screens/battle_screens.h"
 #include "economy/gifts/ui_timed_icon.h"
 #include "economy/prize_wheel/prize_wheel_controller.h"
 #include "economy/prize_wheel/prize_wheel_entry_points.h"
@@ -267,7 +268,9 @@ void BuildPrizeWheel(const BattleStage& stage) {
 
   const auto hook = canvas->Add<PrizeWheelOnCharacterSelect>();
   hook->_prizeWheelController = wheel;
-  hook->_prizeWheelIcon = AddIcon(spinner, {.at = {-214, -330}, .size = {84, 84}}, "Character Select");
+  hook->_prizeWheelIcon = AddIcon(
+      spinner, {TeamSpinnerLayout::kPlay.anchor, TeamSpinnerLayout::kPlay.at + Vec2(-214, 0), {84, 84}},
+      "Character Select");
   hook->_prizeWheelIcon->CanShow = false;
   hook->_spinnerAnimator = spinner->Get<UITeamSpinnerAnimator>();
   hook->_ui = hook->_spinnerAnimator->_spinner;

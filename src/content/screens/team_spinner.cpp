@@ -19,10 +19,11 @@
 namespace {
 
 // In canvas units.
-constexpr Vec2 kReelSize{130, 520};
+constexpr Vec2 kReelSize{130, 440};
 constexpr float kCardsApart = 166;
 constexpr float kReelRadius = 360;
 constexpr float kReelsApart = 1;
+constexpr Vec2 kReelsAt{0, -166};
 
 constexpr std::array kSuitNames{"diamonds", "clubs", "hearts", "spades"};
 
@@ -32,7 +33,7 @@ Ref<UISpinnerCogController> AddReel(Node row, std::size_t suit, float unit) {
       Kit::Picture(row, fmt::format("Reel_{}", kSuitNames[suit]), "reel_casing", {.size = kReelSize});
   casing->touchable = true;
   const Node reel = casing->Object();
-  Kit::Picture(reel, "Glow", "shape_glow", {.size = {124, 440}}, Palette::Suits[suit]);
+  Kit::Picture(reel, "Glow", "shape_glow", {.size = {124, 370}}, Palette::Suits[suit]);
 
   const Node window = Kit::Group(reel, "Window", {.size = kReelSize - Vec2(0, 30)});
   window->Add<Mask>();
@@ -57,7 +58,8 @@ Ref<UISpinnerCogController> AddReel(Node row, std::size_t suit, float unit) {
 }
 
 Ref<UITeamSpinner> AddReels(Ref<Canvas> canvas, float unit) {
-  const Node row = Kit::Group(canvas->Object(), "Reels", {.size = {540, kReelSize.y}});
+  const Node row =
+      Kit::Group(canvas->Object(), "Reels", {TeamSpinnerLayout::kLower, kReelsAt, {540, kReelSize.y}});
   const auto spinner = row->Add<UITeamSpinner>();
   spinner->_canvas = canvas;
   spinner->_horizontalLayout = row->Add<LayoutGroup>();
@@ -73,7 +75,7 @@ void Choreograph(UITeamSpinnerAnimator& animator, float unit) {
   const Curve settle({{0, 0, 3, 3}, {1, 1}});
   const Curve gather({{0, 0}, {1, 1, 3, 3}});
 
-  animator._showStartOffset = {0, 0, -300};
+  animator._showStartOffset = {kReelsAt, -300};
   animator._showDuration = 0.7f;
   animator._showCurve = animator._cogSeparationCurve = settle;
   animator._showCogSeparationStart = kOutOfSight;
@@ -93,8 +95,9 @@ void Choreograph(UITeamSpinnerAnimator& animator, float unit) {
 }
 
 void AddHeading(Node root, Ref<UITeamSpinnerController> controller) {
-  const Node heading = Kit::Group(root, "Heading", {.at = {0, 330}, .size = {530, 90}});
-  Kit::Ribbon(heading, "Ribbon", {.size = {400, 86}}, "SPINNER_TITLE", "ribbon_teal");
+  // Just under the battle's banner and its difficulty tab, which hang from the top while a team is chosen.
+  const Node heading = Kit::Group(Kit::SafeArea(root), "Heading", {Anchor::Top, {0, -274}, {530, 80}});
+  Kit::Ribbon(heading, "Ribbon", {.size = {380, 78}}, "SPINNER_TITLE", "ribbon_teal");
   const auto close =
       Kit::RoundButton(heading, "Close", Tone::Quiet, {Anchor::Right, {-32, 4}, {60, 60}}, "glyph_close");
 
@@ -106,7 +109,7 @@ void AddHeading(Node root, Ref<UITeamSpinnerController> controller) {
 }
 
 void AddPlayDialog(Node root, Ref<UITeamSpinnerController> controller) {
-  const Node dialog = Kit::Group(root, "PlayDialog", {.at = {0, -330}, .size = {320, 100}});
+  const Node dialog = Kit::Group(root, "PlayDialog", TeamSpinnerLayout::kPlay);
   const auto modal = dialog->Add<ModalDialog>(false);
   modal->Dismissed += {controller, [controller] {
                          if (controller->UI()->IsSelecting) controller->Exit();

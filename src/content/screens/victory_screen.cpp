@@ -133,8 +133,9 @@ void BuildVictoryScreen(Node root, const Spoils& spoils) {
   screen->cg = content->Add<CanvasGroup>(0);
   screen->orviaSkeleton = AddHeroine(content);
   Kit::Group(content, "Confetti")->Add<Confetti>();
-  Kit::Picture(content, "Banner", "victory_banner", {.at = {0, 336}})->Object()->Add<PopsIn>(0);
-  Kit::CurvedTitle(content, "Title", {.at = {0, 362}, .size = {340, 90}}, "VICTORY_TITLE",
+  // Low enough to leave the battle's purse and redeal count readable above it.
+  Kit::Picture(content, "Banner", "victory_banner", {.at = {0, 296}})->Object()->Add<PopsIn>(0);
+  Kit::CurvedTitle(content, "Title", {.at = {0, 322}, .size = {340, 90}}, "VICTORY_TITLE",
                    Style::Banner.Sized(58));
   AddSpoils(content, spoils);
   screen->chestGroup = Kit::Group(content, "ChestGroup");
