@@ -1,0 +1,55 @@
+// The player's health bar under the hand, as a wound and a heal show on it.
+
+#include "board/card_table.h"
+#include "platform/scene/scenes.h"
+#include "platform/widgets/graphics/image.h"
+#include "platform/widgets/graphics/label.h"
+
+namespace Vantu {
+namespace {
+
+// The bar crosses its whole length in this many game seconds.
+constexpr float kSecondsAcross = 0.65f;
+
+struct HealthBar : CardTable {
+  static std::string Shown(int health, int full) {
+    return fmt::format("<sprite name=shield>{} / {}", health, full);
+  }
+
+  std::string Text() const { return FindObject("HealthValue")->Get<Label>()->text; }
+  float Fill() const { return FindObject("PlayerHealthMeterFill")->Get<Image>()->fillAmount; }
+};
+
+TEST_F(HealthBar, AWoundDropsTheBarAtOnceWhileTheNumberCountsDown) {
+  Begin();
+  Player& player = Game::Player();
+  const int full = player.getTotalHealthValue();
+  ASSERT_GT(full, 0);
+  EXPECT_EQ(Text(), Shown(full, full));
+
+  const int wound = full / 5;
+  const float woundedShare = static_cast<float>(full - wound) / static_cast<float>(full);
+  const float countdown = kSecondsAcross * static_cast<float>(wound) / static_cast<float>(full);
+  player.damageHealth(wound, false);
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(Fill(), player.applyHealthCurve(woundedShare));
+  EXPECT_NE(Text(), Shown(full - wound, full)) << "The number counts down, it does not jump.";
+
+  StepSeconds(countdown * 0.6f);
+  EXPECT_NE(Text(), Shown(full - wound, full));
+  EXPECT_FLOAT_EQ(Fill(), player.applyHealthCurve(woundedShare));
+
+  StepSeconds(countdown * 0.6f);
+  EXPECT_EQ(Text(), Shown(full - wound, full));
+
+  // A heal raises the bar and the number together, from where they stand.
+  player.increaseHealth(wound);
+  StepFrames(1);
+  EXPECT_LT(Fill(), player.applyHealthCurve(1));
+  StepSeconds(countdown * 1.2f);
+  EXPECT_FLOAT_EQ(Fill(), player.applyHealthCurve(1));
+  EXPECT_EQ(Text(), Shown(full, full));
+}
+
+}  // namespace
+}  // namespace Vantu
