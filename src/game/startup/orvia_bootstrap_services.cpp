@@ -11,6 +11,7 @@
 #include "analytics/dispatchers/facebook_analytics_dispatcher.h"
 #include "analytics/dispatchers/firebase_analytics_dispatcher.h"
 #include "analytics/dispatchers/platform_analytics_dispatcher.h"
+#include "analytics/tracking/analytics_tracker.h"
 #include "board/cards/card_service.h"
 #include "core/flow/reminder_service.h"
 #include "core/flow/scheduler.h"
@@ -226,6 +227,7 @@ void OrviaBootstrap::RegisterAnalyticsDispatchers() {
                                                                ClientVersion::current().ToString()));
   analytics->AddDispatcher(Plain<FirebaseAnalyticsDispatcher>());
   analytics->AddDispatcher(New<FacebookAnalyticsDispatcher>());
+  New<Orvia::AnalyticsTracker>();
 }
 
 // Nothing waits for them, and one that fails is done without.
