@@ -8,7 +8,10 @@
 #include "analytics/events/events.h"
 #include "analytics/purchase_receipt_parser.h"
 #include "game/player/player.h"
+#include "messaging/signals/app.h"
 #include "messaging/signals/battle.h"
+#include "messaging/signals/economy.h"
+#include "messaging/signals/map.h"
 #include "online/links/deep_linking_service.h"
 #include "platform/device/content_folder.h"
 #include "platform/device/data_folder.h"
@@ -98,6 +101,49 @@ TEST(Analytics, APurchaseIsRevenueOnlyWithAReadableReceipt) {
   EXPECT_THAT(ProductBackEnd().CallsTo("LogRevenue"), SizeIs(1));
   EXPECT_EQ(LocalAttribution::Instance().Events("af_purchase").at(0).Text(),
             R"({"af_currency":"EUR","af_revenue":"4.99","af_quantity":"1"})");
+}
+
+std::vector<std::string> Delivered() {
+  std::vector<std::string> names;
+  for (const Json& call : ProductBackEnd().CallsTo("Event")) names.push_back(call["name"].AsString());
+  return names;
+}
+
+TEST(AnalyticsTracker, RedealsGoOutAsOneEventAfterTheNextOther) {
+  BootAndConnect();
+  Vantu::Player& player = Vantu::Game::Player();
+  for (int tally = 1; tally <= 3; ++tally) Hub::Publish(Signals::PlayerUsedRedeal{tally, 0});
+  Hub::Publish(Signals::PlayerUsedSpecial{&player, nullptr});
+  Hub::Publish(Signals::PlayerBattleEnd(false, &player, 2, nullptr));
+  EXPECT_THAT(ProductBackEnd().Events("REDEALS"), IsEmpty());  // neither sends an event
+
+  Hub::Publish(Signals::PlayerBattleEnd(true, &player, 2, nullptr));
+  Hub::Publish(Signals::LevelTransitioned{"GlimmerdeepMap", 1.5f});
+  const auto names = Delivered();
+  const auto won = std::ranges::find(names, "BATTLE_WON");
+  ASSERT_NE(won, names.end());
+  EXPECT_THAT(std::vector(won, names.end()), ElementsAre("BATTLE_WON", "REDEALS", "LEVEL_TRANSITION"));
+  EXPECT_EQ(ProductBackEnd().Events("REDEALS").at(0)["quantity"].AsInt(), 3);
+  const Json battle = ProductBackEnd().Events("BATTLE_WON").at(0);
+  EXPECT_EQ(battle["specialsUsed"].AsInt(), 1);
+  EXPECT_EQ(ProductBackEnd().Events("LEVEL_TRANSITION").at(0)["to"].AsString(), "GlimmerdeepMap");
+  EXPECT_THAT(ProductBackEnd().Events("LAUNCH_GAME"), SizeIs(1));
+}
+
+TEST(AnalyticsTracker, NamesATaskWithItsPrefixAndCountsMinutesLeftOfASaleTowardZero) {
+  BootAndConnect();
+  Hub::Publish(Signals::PlayerCompletedTask(1, "TASK_REPAIRSHED", 0, "REPAIRSHED_A", 20));
+  EXPECT_EQ(ProductBackEnd().Events("TASK_COMPLETE").at(0)["taskName"].AsString(), "TASK_REPAIRSHED");
+
+  const StoreProduct product{.definition = {.id = "pouch"}};
+  for (const std::int64_t seconds : {119, -59}) {
+    Hub::Publish(Signals::PlayerPurchasedProductOnSale{"teaparty", product, seconds});
+  }
+  const auto sales = ProductBackEnd().Events("SALE_BUY");
+  ASSERT_THAT(sales, SizeIs(2));
+  EXPECT_EQ(sales[0]["remainingMinutes"].AsInt(), 1);
+  EXPECT_EQ(sales[1]["remainingMinutes"].AsInt(), 0);
+  EXPECT_EQ(sales[0]["itemId"].AsString(), "pouch");
 }
 
 TEST(PurchaseReceiptParser, TellsAnUnknownStoreFromNoReceipt) {
