@@ -89,6 +89,7 @@ TEST(FileIO, AFailedOverwriteSaysSoAndLosesNothing) {
       [](Files::Operation operation, const auto&) { return operation == Files::Operation::Move; });
   EXPECT_FALSE(SafeOverwrite(from, to));
   EXPECT_EQ(Files::Read(to), "old");
+  EXPECT_EQ(Files::Read(from), "new");
 
   Files::SetFaultRule({});
   EXPECT_TRUE(SafeOverwrite(from, to));
