@@ -6,6 +6,7 @@
 #include "game/scenes/scene_names.h"
 #include "map/village/ai_wanderer.h"
 #include "map/village/day_night_controller.h"
+#include "map/village/decoration_picking.h"
 #include "map/village/fog_of_war.h"
 #include "map/village/map_page_loader.h"
 #include "map/village/rpg_map_controller.h"
@@ -21,6 +22,7 @@
 #include "screens/name/ui_enter_name_dialog.h"
 #include "support/booted_game.h"
 #include "tasks/tasks_service.h"
+#include "tasks/village/task_object.h"
 
 using namespace Vantu;
 using namespace std::chrono_literals;
@@ -204,3 +206,34 @@ TEST(SunAndMoon, FullBrightnessMayLieAcrossMidnightFromSunriseOrSunset) {
 }
 
 }  // namespace
+
+TEST_F(Map, HoldingAFinishedBuildingReopensItsChooserWithPricesOnTheOthers) {
+  Framework::Service::Get<Orvia::Services::Tasks::ITasksService>()->MarkTaskDone("TASK_BUILDMAILBOX", 1);
+  Game::Player().SetDisplayName("Wren");
+  Enter(3);
+  const auto mailbox = TaskObject::findTaskObjectWithTask("TASK_BUILDMAILBOX");
+  ASSERT_TRUE(mailbox);
+  map->lockToObject(mailbox->Object(), 0);
+  StepSeconds(1.5f);
+  map->clearLockOnStatus();
+  const auto screen = UIDecorationScreen::instance;
+  const Vec2 at(map->mainCamera->WorldToScreen(mailbox->Object()->Position()));
+
+  InputFeed::Tap(at);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(screen->IsOpen()) << "A tap only wobbles it.";
+
+  // A second of real time, which runs slower than the game's.
+  InputFeed::Press(at);
+  StepSeconds(1.2f);
+  InputFeed::Lift(at);
+  StepFrames(2);
+  ASSERT_TRUE(screen->IsOpen());
+
+  const auto priceShown = [&](int choice) {
+    return screen->buildPopups.at(choice)->Object()->Find("Cost")->IsActive();
+  };
+  EXPECT_FALSE(priceShown(1)) << "What stands already has no price.";
+  screen->buildChoice(2);
+  EXPECT_TRUE(priceShown(2));
+}
