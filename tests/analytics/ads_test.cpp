@@ -79,4 +79,16 @@ TEST_F(AdsTest, AFailedLoadRejectsItsRequestAndIsTriedAgainHalfAMinuteLater) {
   EXPECT_TRUE(Ads()->RewardedAds()->IsLoaded());
 }
 
+TEST_F(AdsTest, AdvertsAskedForWhileLoadsFailAreRetriedOnceEveryHalfMinuteNotOnceForEachRequest) {
+  LocalAdNetwork::Instance().SetCondition(ServiceCondition::Failing);
+  Connect();
+  for (int request = 0; request < 4; ++request) {
+    Request();
+    StepSeconds(5);
+  }
+  const LogCapture log;
+  StepSeconds(90);
+  EXPECT_EQ(log.Count("#Ads# Failed to load ad for ad unit:rewarded"), 3);
+}
+
 }  // namespace

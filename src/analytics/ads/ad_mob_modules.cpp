@@ -37,6 +37,7 @@ void AdMobModule<Interface>::Load(AdUnitHandle ad) {
 template <class Interface>
 void AdMobModule<Interface>::ReloadInternal(AdUnitHandle ad) {
   Unload();
+  ++_loadsStarted;
   _loadingAd = ad;
   _ad = CreateAd(ad->AdUnitId());
   _ad->Loaded += {this, &AdMobModule::OnLoaded};
@@ -80,9 +81,10 @@ void AdMobModule<Interface>::OnFailedToLoad(const std::string& message) {
   if (_maxRetryAttempts != 0 && _retryAttempts >= _maxRetryAttempts) return;
 
   ++_retryAttempts;
-  // A retry must not displace an advert that was asked for in the meantime.
-  const auto retry = [this, ad] {
-    if (!_ad) ReloadInternal(ad);
+  // A retry must not displace an advert that was asked for in the meantime, and a load started since then
+  // has a retry of its own if it fails, so that failures never gather into several rounds at once.
+  const auto retry = [this, ad, loadsStarted = _loadsStarted] {
+    if (!_ad && loadsStarted == _loadsStarted) ReloadInternal(ad);
   };
   _scheduler->ScheduleSeconds(static_cast<float>(_retryIntervalSec), {this, retry});
 }

@@ -60,6 +60,7 @@ class AdMobModule : public Tracked, public Interface {
   std::shared_ptr<FullScreenAd> _ad;
   AdUnitHandle _loadedAd;
   AdUnitHandle _loadingAd;
+  int _loadsStarted = 0;
 };
 
 extern template class AdMobModule<IRewardedAdModule>;
