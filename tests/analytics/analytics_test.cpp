@@ -130,6 +130,19 @@ TEST(AnalyticsTracker, RedealsGoOutAsOneEventAfterTheNextOther) {
   EXPECT_THAT(ProductBackEnd().Events("LAUNCH_GAME"), SizeIs(1));
 }
 
+TEST(AnalyticsTracker, CountsEachContinueSoThatTheNextCostsMoreAndTheWinReportsThem) {
+  BootAndConnect();
+  Vantu::Player& player = Vantu::Game::Player();
+  for (const int gold : {60, 110}) Hub::Publish(Signals::PlayerBattleContinued(gold, &player, 2, nullptr));
+  EXPECT_EQ(player.stats.currentBattleAttempt.continues, 2);
+
+  Hub::Publish(Signals::PlayerBattleEnd(true, &player, 2, nullptr));
+  const auto continues = ProductBackEnd().Events("BATTLE_CONTINUE");
+  ASSERT_THAT(continues, SizeIs(2));
+  EXPECT_EQ(continues[1]["goldCost"].AsInt(), 110);
+  EXPECT_EQ(ProductBackEnd().Events("BATTLE_WON").at(0)["continuesUsed"].AsInt(), 2);
+}
+
 TEST(AnalyticsTracker, NamesATaskWithItsPrefixAndCountsMinutesLeftOfASaleTowardZero) {
   BootAndConnect();
   Hub::Publish(Signals::PlayerCompletedTask(1, "TASK_REPAIRSHED", 0, "REPAIRSHED_A", 20));
