@@ -34,10 +34,10 @@ auto Settled(IPromise<> promise) {
 void StartScreenController::OnWake() { Framework::InjectServices(this); }
 
 void StartScreenController::OnEnable() {
-  Listen(loginScreen->LinkButton(), &UIOptionalButton::Pressed, [this] { _linkAccountDialog->Show(); });
+  Listen(loginScreen->LinkButton(), &UIOptionalButton::Pressed, [this] { OnLinkButtonPressed(); });
   if (Account())
-    Listen(Account(), &Authentication::IAuthenticationProvider::Linked, [this] { _linking = true; });
-  Follow(Game::IsInternetAvailable, [this](bool) { RefreshUI(); });
+    Listen(Account(), &Authentication::IAuthenticationProvider::Linked, [this] { OnProfileLinked(); });
+  Follow(Game::IsInternetAvailable, [this](bool online) { OnToggleInternetAccess(online); });
 }
 
 void StartScreenController::OnStart() {
@@ -112,7 +112,7 @@ IPromise<bool> StartScreenController::LoginUser() {
     if (rejection.Is<Integrations::PlayFab::LinkBrokenRejection>()) {
       Hub::Publish(Signals::ShowNotificationPopup{ScriptLocalization::Get("ERROR_LINK_MISC_UNLINKED")});
     }
-    Account()->LoginAnonymous().Then(succeed).Else([online] { online.Resolve(false); });
+    LoginAnonymously().Then(succeed).Else([online] { online.Resolve(false); });
   };
   LoginLinked().Then(succeed).Else(this, playAsGuest);
   return online;
@@ -131,6 +131,17 @@ IPromise<> StartScreenController::LoginLinked() {
   return result;
 }
 
+IPromise<> StartScreenController::LoginAnonymously() {
+  const Promise<> result;
+  const IPromise<> login = Account()->LoginAnonymous();
+  login.Then([result] { result.Resolve(); });
+  login.Else(this, [this, result](const Rejection& rejection) {
+    RefreshUI();
+    result.Reject(rejection);
+  });
+  return result;
+}
+
 IPromise<> StartScreenController::SyncSaveGameAsync() {
   if (!Game::IsInternetAvailable || !_authenticationService->IsAuthenticated()) {
     return Promise<>::Rejected(UnknownRejection());
@@ -143,6 +154,8 @@ void StartScreenController::OnPlayAsGuestButtonPressed() {
   loginScreen->LinkButton()->isVisible = false;
   SetPlay(true);
 }
+
+void StartScreenController::OnLinkButtonPressed() { _linkAccountDialog->Show(); }
 
 void StartScreenController::SetPlay(bool play) {
   _play = play;

@@ -50,6 +50,9 @@ class StartScreenController : public ListeningComponent {
 
   void OnInitialise();
   void OnPlayAsGuestButtonPressed();
+  void OnLinkButtonPressed();
+  void OnProfileLinked() { _linking = true; }
+  void OnToggleInternetAccess(bool) { RefreshUI(); }
 
   Routine LogicFlow();
   Routine WaitForServices();
@@ -61,6 +64,7 @@ class StartScreenController : public ListeningComponent {
   // Resolves with whether either kind of log-in worked.
   Framework::Async::IPromise<bool> LoginUser();
   Framework::Async::IPromise<> LoginLinked();
+  Framework::Async::IPromise<> LoginAnonymously();
   Framework::Async::IPromise<> SyncSaveGameAsync();
 
   Ref<Authentication::IAuthenticationProvider> Account() const;
