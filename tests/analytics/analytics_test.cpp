@@ -4,6 +4,7 @@
 #include "analytics/attribution/attribution_service.h"
 #include "analytics/diagnostics/bug_tracker_service.h"
 #include "analytics/diagnostics/onboarding_service.h"
+#include "analytics/dispatchers/amplitude_analytics_dispatcher.h"
 #include "analytics/events/battle_events.h"
 #include "analytics/events/events.h"
 #include "analytics/purchase_receipt_parser.h"
@@ -88,6 +89,19 @@ TEST(Analytics, TheApiKeyComesFromItsSettingAndIsNeverWrittenDown) {
   EXPECT_EQ(log.Count(key), 0);
   for (const auto& call : ProductBackEnd().Calls())
     EXPECT_THAT(call.details.Text(), Not(testing::HasSubstr(key)));
+
+  struct KeyCatcher : ProductAnalyticsClient {
+    void SetLogging(bool) override {}
+    void SetSessionEvents(bool) override {}
+    void Initialise(const std::string& apiKey) override { given = apiKey; }
+    void SetUserProperty(const std::string&, const Json&) override {}
+    void LogEvent(const std::string&, const Json::Object&) override {}
+    void LogRevenue(const RevenueRecord&) override {}
+    std::string DeviceId() override { return {}; }
+    std::string given;
+  } client;
+  const AmplitudeAnalyticsDispatcher dispatcher(client, "1.0.0");
+  EXPECT_EQ(client.given, key);
 }
 
 TEST(Analytics, APurchaseIsRevenueOnlyWithAReadableReceipt) {
