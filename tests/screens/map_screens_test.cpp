@@ -7,9 +7,11 @@
 #include "messaging/signals/interface.h"
 #include "messaging/signals/map.h"
 #include "messaging/signals/online.h"
+#include "platform/device/device_info.h"
 #include "platform/input/input_feed.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/local/local_browser.h"
 #include "platform/widgets/widgets.h"
 #include "screens/cards/ui_creature_book.h"
 #include "screens/cards/ui_new_card_unlock_screen.h"
@@ -183,6 +185,20 @@ TEST_F(MapScreens, AStarTappedTooEarlyLeavesTheReviewWindowWorking) {
   Tap("Review", "Star3");
   StepSeconds(1.2f);
   EXPECT_EQ(player->StarRating(), 3);
+  EXPECT_TRUE(IsMapFree());
+}
+
+TEST_F(MapScreens, FiveStarsOpenTheStorePageAndTheReviewWindowNeverComesBack) {
+  Hub::Publish(RequestAppReviewSignal{});
+  StepSeconds(1);
+  Tap("Review", "Star5");
+  StepSeconds(1.2f);
+  const auto opened = LocalBrowser::Instance().CallsTo("Open");
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0]["url"].AsString(), "market://details?id=" + DeviceInfo::PackageId());
+
+  Hub::Publish(RequestAppReviewSignal{});
+  StepSeconds(1);
   EXPECT_TRUE(IsMapFree());
 }
 
