@@ -102,7 +102,7 @@ void AnalyticsTracker::OnAppInstalled(const Signals::AppInstalled& signal) {
       signal.promoCode.empty() ? std::nullopt : std::optional<std::string>(signal.promoCode);
   _analytics->SetUserProperty(installSource, signal.source);
   _analytics->SetUserProperty(installUrl, signal.url);
-  if (code) _analytics->SetUserProperty(promoCode, *code);
+  _analytics->SetUserProperty(promoCode, code);  // "null" when there is none
   _analytics->TrackEvent(Events::AppInstalled(signal.source, signal.url, code));
 }
 
