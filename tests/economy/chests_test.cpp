@@ -38,6 +38,8 @@ TEST(ChestContents, AnUnknownKindIsDrawnAsABasicChest) {
   const int gold = generateChestContents("magical").At("gold");
   EXPECT_GE(gold, Game::Config().Data().chests.basic.gold_min);
   EXPECT_LE(gold, Game::Config().Data().chests.basic.gold_max);
+  for (const char* field : {"unlock_time", "gold_cost", "cards"})
+    EXPECT_EQ(ChestSetting("magical", field), ChestSetting("basic", field)) << field;
 }
 
 TEST(ChestReveal, ShowsOneCardForEachTapAndCreditsOnlyAtTheEnd) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "economy/chests/ui_chest_slot.h"
+#include "economy/prize_stage.h"
 #include "fx/developer/game_debugger.h"
 #include "game/save/save_game_service.h"
 #include "platform/device/launch_options.h"
@@ -53,6 +55,27 @@ TEST(DeveloperTools, ABackupBringsTheSaveBack) {
   cheats->cheatRestoreGameState(1);
   Game::SaveGame()->LoadLocal();
   EXPECT_EQ(Game::Player().getGold(), gold);
+}
+
+TEST(DeveloperTools, TheChestCheatFillsTheSlotsOnTheMap) {
+  LaunchOptions::Current().developer = true;
+  BootAtBattle(3);
+  StagePrizes();
+  GameDebugger::instance->cheatAddAllChests();
+
+  for (int index = 0; index < 4; ++index) {
+    const Ref<UIChestSlot> slot = Game::Player().getUIChestSlotAtIndex(index);
+    EXPECT_EQ(slot->LockedStatus(), UIChestSlot::STATUS_LOCKED) << index;
+    EXPECT_TRUE(slot->Object()->Find("Locked/GreenBanner")->IsActive()) << index;
+  }
+  // The last kind has no record of its own, and waits as long as a basic chest.
+  EXPECT_EQ(Game::Player()
+                .getUIChestSlotAtIndex(3)
+                ->Object()
+                ->Find("Locked/GreenBanner/ChestTime")
+                ->Get<Label>()
+                ->text,
+            "<sprite name=clock> 15m");
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ std::optional<std::string> getRandomKeyFromDictionary(const ContentsMap& dict);
 
 // "common", "rare", "epic" or "legendary"; empty for what is no creature.
 std::string RarityOf(std::string_view creature);
-// A number of a kind's record in the balance file; 0 when there is none.
+// A number of a kind's record in the balance file, or of the basic record for a kind with none; 0 when
+// the record has no such number.
 int ChestSetting(std::string_view chestType, std::string_view field);
 
 }  // namespace Vantu::ScriptHelpers

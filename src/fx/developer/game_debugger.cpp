@@ -10,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/device/data_folder.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/scenes.h"
 #include "platform/widgets/controls/toggle.h"
 #include "screens/battle/ui_victory_screen.h"
 
@@ -65,6 +66,7 @@ void GameDebugger::cheatAddAllChests() {
   Log::Info("Cheating - adding chests");
   int slot = 0;
   for (const char* kind : {"basic", "silver", "gold", "magical"}) Game::Player().setChestReward(slot++, kind);
+  chestSlots = FindAll<UIChestSlot>();
   for (const Ref<UIChestSlot>& chestSlot : chestSlots) {
     if (chestSlot) chestSlot->updateChestSlotStatus(false);
   }

@@ -19,6 +19,7 @@ class GameDebugger final : public Component {
   bool instantPowers = false;
   // Both optional.
   Ref<Toggle> toggleFlyThrough, toggleInstantPowers;
+  // The scene's chest slots, gathered by the chest cheat, which is built into every scene.
   std::vector<Ref<UIChestSlot>> chestSlots;
 
   void Win();
