@@ -156,4 +156,19 @@ TEST_F(SpendingTest, OnlyAnAdvertWatchedToItsEndGivesALife) {
   }
 }
 
+TEST_F(SpendingTest, AnAdvertThatCannotLoadSaysSoAndGivesNothing) {
+  LocalAdNetwork::Instance().SetCondition(ServiceCondition::Failing);
+  Boot();
+  const auto panel = EnterMapWithNoLives();
+  std::vector<std::string> toasts;
+  Hub::Subscribe<Signals::ShowNotificationPopup>(
+      [&](const Signals::ShowNotificationPopup& toast) { toasts.push_back(toast.message); });
+  panel->watchVideo();
+  StepSeconds(2);
+
+  EXPECT_EQ(Player().Energy(), 0);
+  EXPECT_EQ(toasts, std::vector<std::string>{"The advert would not play. Do try again in a while."});
+  EXPECT_TRUE(panel->livesPanelRT->IsActiveInHierarchy());
+}
+
 }  // namespace
