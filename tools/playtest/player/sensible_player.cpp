@@ -1,16 +1,19 @@
 #include "playtest/player/sensible_player.h"
 
 #include "board/game_board.h"
+#include "economy/chests/ui_chest_inspector.h"
 #include "game/game.h"
 #include "game/player/player.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/time/time.h"
 #include "platform/widgets/controls/button.h"
+#include "platform/widgets/graphics/label.h"
 #include "platform/widgets/system/sheet.h"
 #include "playtest/run.h"
 #include "playtest/sight.h"
 #include "screens/name/ui_enter_name_dialog.h"
+#include "tasks/dialogue/ui_panel_dialogue.h"
 #include "ui/dialogs/modal_dialog.h"
 
 using namespace Vantu;
@@ -49,6 +52,12 @@ std::string Situation() {
     situation += fmt::format(" {} {} {}", board->_playerTurnCount, board->cardsInHandCount(),
                              board->creaturesRemaining);
   }
+  // Speech and a chest's cards move on with every tap, though nothing is counted until they close.
+  for (const auto& speech : FindAll<UIPanel_Dialogue>()) {
+    if (speech->dialogueText && Sight::IsVisible(speech->dialogueText->Object()))
+      situation += " " + speech->dialogueText->text;
+  }
+  if (const auto chest = Game::getUIChestInspector(false)) situation += " " + chest->CurrentCard();
   return situation;
 }
 
