@@ -61,6 +61,18 @@ TEST(Player, LivesComeBackByTheLocalClock) {
   EXPECT_EQ(player.energy.Value(), 5);
 }
 
+// As after a flight west.
+TEST(Player, FullLivesStayFullWhenTheClockIsPutBack) {
+  WallClock::Simulate(kBootTime + 2h, 120min);
+  Player& player = BootNew();
+  player.ForceBattleIndex(2);
+  player.SpendEnergy(2, EnergyUsages::EnterBattle);
+  player.IncreaseEnergy(2);
+  WallClock::Simulate(kBootTime, 120min);
+  EXPECT_EQ(player.getLives(), 5);
+  EXPECT_EQ(player.getTimeToNextLifeAsString(), "Full");
+}
+
 TEST(Player, CannotSpendWhatItHasNotGot) {
   Player& player = BootNew();
   const int gold = player.getGold();

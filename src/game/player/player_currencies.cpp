@@ -100,8 +100,10 @@ int Player::getLives() const {
 
 void Player::SetSecondsUntilFullLives(std::int64_t seconds) {
   const std::int64_t fromNone = std::int64_t{MaxLives()} * SecondsPerLife();
+  const std::int64_t left = Math::Clamp(seconds, 0, fromNone);
+  // Full lives keep no timer: a zero time of now would empty them if the clock were then put back.
   setTimerZeroTime(kLivesTimer,
-                   EpochTimestamp(WallClock::Local()).AddSeconds(Math::Clamp(seconds, 0, fromNone)));
+                   left > 0 ? EpochTimestamp(WallClock::Local()).AddSeconds(left) : EpochTimestamp(0));
 }
 
 void Player::increaseLives(int amount) {
