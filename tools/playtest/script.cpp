@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/base/log.h"
 #include "platform/device/network.h"
 #include "platform/render/screen.h"
 #include "platform/widgets/system/console_commands.h"
@@ -83,7 +84,10 @@ Commands CommandsFor(Run& run, Hands& hands, SensiblePlayer& player) {
       {"resume", [&](Arguments&) { hands.Resume(); }},
       {"console",
        [](Arguments& a) {
-         if (!ConsoleCommands::Run(a.Rest())) throw std::invalid_argument("the console refused it");
+         // As in the game, a command that fails is logged and the play goes on.
+         bool ran = true;
+         Log::Guard([&] { ran = ConsoleCommands::Run(a.Rest()); });
+         if (!ran) throw std::invalid_argument("the console refused it");
        }},
       {"play", [&](Arguments& a) { player.PlayUntilBattle(a.Next<int>()); }},
       {"shot", [&](Arguments& a) { run.SavePicture(a.Rest()); }},
