@@ -28,6 +28,7 @@ void Scorecard::EndAttempt(int battleIndex, bool won) {
   ++(won ? _won : _lost);
   const Player& player = Game::Player();
   const Json attempt = Json::Object{{"battle", battleIndex},
+                                    {"chapter", player.CurrentChapter()},
                                     {"won", won},
                                     {"seconds", std::round((Time::Now() - _attemptBegan) / Game::timeScale)},
                                     {"turns", std::exchange(_turns, 0)},
