@@ -112,7 +112,8 @@ bool SensiblePlayer::AnswerPrompt() {
 
 // With nothing to press, a tap moves speech along; what outstays that is closed with the back key.
 void SensiblePlayer::Nudge() {
-  constexpr Vec2 kOutOfTheWay{0.03f, 0.72f};
+  // Below the developer button, which a developer build keeps at the left edge.
+  constexpr Vec2 kOutOfTheWay{0.03f, 0.66f};
   const bool hasOutstayed = Time::Now() - std::max(_screenSince, _lastProgress) > kSecondsBeforeBackingOut;
   if (hasOutstayed && (ModalDialog::Top() || Sheets::IsOpen(Sheets::Top()))) {
     _hands.Press(Key::Back);
