@@ -27,18 +27,30 @@ bool Villager::IsAtLeisure() const { return IsFreeToAct() && !CanAffordATask(); 
 
 bool Villager::Act(bool mayStartBattle) {
   if (!Game::mapController) return false;
-  if (!Sight::Find("TaskPaper").empty()) return ReadTheTaskBook();
+  if (!Sight::Find("TaskPaper").empty()) return ReadTheTaskBook(mayStartBattle);
+  if (!Sight::Find("TaskBook/NoPages").empty()) {
+    if (!mayStartBattle) return _hands.TryTap("NoPages/Close");
+    return WaitForALife() || _hands.TryTap("NoPages/Battle");
+  }
   if (!IsFreeToAct()) return false;
   if (CanAffordATask()) return _hands.TryTap("TaskBookButton/Open");
-  return mayStartBattle && (WaitForALife() || _hands.TryTap("BigBattleButton"));
+  if (!mayStartBattle) return false;
+  // While the story keeps the map's battle button away, the book's leaf for those short of pages has one.
+  return WaitForALife() || _hands.TryTap("BigBattleButton") || _hands.TryTap("TaskBookButton/Open");
 }
 
-bool Villager::ReadTheTaskBook() {
+bool Villager::ReadTheTaskBook(bool mayStartBattle) {
   constexpr int kTasksOnAPage = 3;
   const auto tasks = TaskController::instance->getActiveTasks(kTasksOnAPage);
   for (std::size_t i = 0; i < tasks.size(); ++i) {
     if (TaskController::instance->pagesRequiredForTask(tasks[i]) > Game::Player().getPages()) continue;
     return _hands.TryTap(fmt::format("TaskPaper/Task{}/Start", i));
+  }
+  // A task that it cannot pay for turns the book to that leaf.
+  if (mayStartBattle && Sight::Find("BigBattleButton").empty()) {
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+      if (_hands.TryTap(fmt::format("TaskPaper/Task{}/Start", i))) return true;
+    }
   }
   return _hands.TryTap("TaskPaper/Close");
 }

@@ -14,7 +14,7 @@ class Villager {
   bool IsAtLeisure() const;
 
  private:
-  bool ReadTheTaskBook();
+  bool ReadTheTaskBook(bool mayStartBattle);
   bool WaitForALife();
 
   Run& _run;
