@@ -1,9 +1,12 @@
 #include "playtest/run.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include <sys/resource.h>
 
+#include "game/game.h"
+#include "game/scenes/scene_names.h"
 #include "platform/device/content_folder.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/stored_json.h"
@@ -38,6 +41,15 @@ long PeakMebibytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024;
+}
+
+// What the process holds now, rather than the most it ever held; 0 where the system does not say.
+long ResidentMebibytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(line.find_first_of("0123456789"))) / 1024;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -86,7 +98,13 @@ void Run::Step(int frames) {
     _engine->Step(_options.drawEveryFrame);
     if (_options.drawEveryFrame) {
       Renderer::Finish();
-      _frameMilliseconds.push_back(MillisecondsSince(start));
+      const float milliseconds = MillisecondsSince(start);
+      _frameMilliseconds.push_back(milliseconds);
+      if (Vantu::Game::IsInitialised() && Vantu::Game::Board()) {
+        _battleFrameMilliseconds.push_back(milliseconds);
+      } else if (Scenes::ActiveName() == SceneNames::kMap) {
+        _mapFrameMilliseconds.push_back(milliseconds);
+      }
       _mostDrawCalls = std::max(_mostDrawCalls, Renderer::DrawCalls());
     } else {
       _updateMilliseconds.push_back(MillisecondsSince(start));
@@ -129,6 +147,9 @@ void Run::Report(Json& report) const {
   report.Set("wallSeconds", std::round(MillisecondsSince(_began)) / 1000);
   report.Set("updateMsP99", Percentile99(_updateMilliseconds));
   report.Set("frameMsP99", Percentile99(_frameMilliseconds));
+  report.Set("battleFrameMsP99", Percentile99(_battleFrameMilliseconds));
+  report.Set("mapFrameMsP99", Percentile99(_mapFrameMilliseconds));
   report.Set("drawCallsMax", _mostDrawCalls);
   report.Set("peakMiB", PeakMebibytes());
+  report.Set("residentMiB", ResidentMebibytes());
 }

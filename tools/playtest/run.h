@@ -57,6 +57,9 @@ class Run {
   std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
   std::vector<float> _updateMilliseconds;
   std::vector<float> _frameMilliseconds;
+  // The same frames again, those in a battle and those on the map.
+  std::vector<float> _battleFrameMilliseconds;
+  std::vector<float> _mapFrameMilliseconds;
   int _mostDrawCalls = 0;
   std::vector<std::string> _photographed;
 };
