@@ -30,12 +30,8 @@ float MillisecondsSince(steady_clock::time_point start) {
   return duration<float, std::milli>(steady_clock::now() - start).count();
 }
 
-float Percentile99(std::vector<float> samples) {
-  if (samples.empty()) return 0;
-  const auto place = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() * 99 / 100);
-  std::ranges::nth_element(samples, place);
-  return std::round(*place * 1000) / 1000;
-}
+// Longer frames count as this long.
+constexpr int kLongestMicroseconds = 10'000'000;
 
 long PeakMebibytes() {
   rusage usage{};
@@ -53,6 +49,26 @@ long ResidentMebibytes() {
 }
 
 }  // namespace
+
+void FrameTimes::Add(float milliseconds) {
+  const auto bin =
+      static_cast<std::size_t>(std::clamp(std::lround(milliseconds * 1000), 0L, long{kLongestMicroseconds}));
+  if (bin >= _counts.size()) _counts.resize(bin + 1);
+  ++_counts[bin];
+  ++_total;
+}
+
+float FrameTimes::Percentile99() const {
+  if (_total == 0) return 0;
+  // The same frame as the one at index total * 99 / 100 of the sorted times.
+  const std::uint64_t place = _total * 99 / 100;
+  std::uint64_t seen = 0;
+  for (std::size_t bin = 0; bin < _counts.size(); ++bin) {
+    seen += _counts[bin];
+    if (seen > place) return static_cast<float>(bin) / 1000;
+  }
+  return static_cast<float>(_counts.size() - 1) / 1000;
+}
 
 Run::Run(RunOptions options) : _options(std::move(options)) {
   if (!ContentFolder::Exists())
@@ -99,15 +115,15 @@ void Run::Step(int frames) {
     if (_options.drawEveryFrame) {
       Renderer::Finish();
       const float milliseconds = MillisecondsSince(start);
-      _frameMilliseconds.push_back(milliseconds);
+      _frameTimes.Add(milliseconds);
       if (Vantu::Game::IsInitialised() && Vantu::Game::Board()) {
-        _battleFrameMilliseconds.push_back(milliseconds);
+        _battleFrameTimes.Add(milliseconds);
       } else if (Scenes::ActiveName() == SceneNames::kMap) {
-        _mapFrameMilliseconds.push_back(milliseconds);
+        _mapFrameTimes.Add(milliseconds);
       }
       _mostDrawCalls = std::max(_mostDrawCalls, Renderer::DrawCalls());
     } else {
-      _updateMilliseconds.push_back(MillisecondsSince(start));
+      _updateTimes.Add(MillisecondsSince(start));
     }
     if (Time::FrameCount() % kFramesBetweenClockSaves == 0) KeepClock();
   }
@@ -145,10 +161,10 @@ void Run::Report(Json& report) const {
   report.Set("frames", Time::FrameCount());
   report.Set("gameSeconds", std::round(Time::Now()));
   report.Set("wallSeconds", std::round(MillisecondsSince(_began)) / 1000);
-  report.Set("updateMsP99", Percentile99(_updateMilliseconds));
-  report.Set("frameMsP99", Percentile99(_frameMilliseconds));
-  report.Set("battleFrameMsP99", Percentile99(_battleFrameMilliseconds));
-  report.Set("mapFrameMsP99", Percentile99(_mapFrameMilliseconds));
+  report.Set("updateMsP99", _updateTimes.Percentile99());
+  report.Set("frameMsP99", _frameTimes.Percentile99());
+  report.Set("battleFrameMsP99", _battleFrameTimes.Percentile99());
+  report.Set("mapFrameMsP99", _mapFrameTimes.Percentile99());
   report.Set("drawCallsMax", _mostDrawCalls);
   report.Set("peakMiB", PeakMebibytes());
   report.Set("residentMiB", ResidentMebibytes());

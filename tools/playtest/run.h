@@ -12,6 +12,18 @@
 #include "platform/data/json.h"
 #include "platform/window/engine.h"
 
+// Frame times in microsecond bins, so that a long run costs no more memory than a short one.
+class FrameTimes {
+ public:
+  void Add(float milliseconds);
+  // In milliseconds; 0 with no frames.
+  float Percentile99() const;
+
+ private:
+  std::vector<std::uint32_t> _counts;
+  std::uint64_t _total = 0;
+};
+
 struct RunOptions {
   std::filesystem::path dataFolder;  // Empty: a temporary one.
   std::uint32_t seed = 1;
@@ -55,11 +67,11 @@ class Run {
   RunOptions _options;
   std::optional<Engine> _engine;
   std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
-  std::vector<float> _updateMilliseconds;
-  std::vector<float> _frameMilliseconds;
+  FrameTimes _updateTimes;
+  FrameTimes _frameTimes;
   // The same frames again, those in a battle and those on the map.
-  std::vector<float> _battleFrameMilliseconds;
-  std::vector<float> _mapFrameMilliseconds;
+  FrameTimes _battleFrameTimes;
+  FrameTimes _mapFrameTimes;
   int _mostDrawCalls = 0;
   std::vector<std::string> _photographed;
 };
