@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/observables/properties.h"
+#include "game/localisation/localised_text_property.h"
 #include "ui/listening_component.h"
 
 class Button;
@@ -16,7 +17,7 @@ class UITimedGiftButton : public ListeningComponent {
  public:
   Framework::BoolProperty isBlocked;
   Framework::IntProperty remainingTimeSeconds;
-  Framework::StringProperty expiredText{"COLLECT"};
+  LocalisedTextProperty expiredText{"GIFT_COLLECT"};
   Event<Ref<UITimedGiftButton>> Pressed;
 
   Ref<Label> _countdownText;

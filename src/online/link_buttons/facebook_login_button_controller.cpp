@@ -25,11 +25,11 @@ const Framework::ChannelLogger logger("Facebook");
 
 std::string ErrorTerm(const Rejection& rejection, AuthMethods method) {
   if (rejection.Is<Integrations::PlayFab::NoInternetRejection>()) return "ERROR_LINK_NO_INTERNET";
-  const char* network = method == AuthMethods::Apple      ? "APPLE"
-                        : method == AuthMethods::Facebook ? "FB"
-                                                          : "MISC";
-  const char* cause = rejection.Is<Integrations::PlayFab::InvalidTokenRejection>() ? "BAD_TOKEN" : "GENERIC";
-  return fmt::format("ERROR_LINK_{}_{}", network, cause);
+  const bool expired = rejection.Is<Integrations::PlayFab::InvalidTokenRejection>();
+  if (method == AuthMethods::Apple)
+    return expired ? "ERROR_LINK_APPLE_BAD_TOKEN" : "ERROR_LINK_APPLE_GENERIC";
+  if (method == AuthMethods::Facebook) return expired ? "ERROR_LINK_FB_BAD_TOKEN" : "ERROR_LINK_FB_GENERIC";
+  return expired ? "ERROR_LINK_MISC_BAD_TOKEN" : "ERROR_LINK_MISC_GENERIC";
 }
 
 }  // namespace
