@@ -1,7 +1,11 @@
 #include "content/online/online_views.h"
 
 #include "content/kit/screens.h"
+#include "content/online/online_features.h"
+#include "core/storage/features.h"
 #include "messaging/signals/online.h"
+#include "online/link_buttons/facebook_login_button.h"
+#include "online/link_buttons/link_button_companions.h"
 #include "online/social/social_media_buttons.h"
 #include "online/surveys/survey_button.h"
 #include "online/surveys/survey_reward_claim_dialog_controller.h"
@@ -11,6 +15,7 @@
 #include "support/offscreen.h"
 #include "ui/dialogs/confirm_dialog_ui.h"
 #include "ui/dialogs/modal_dialog.h"
+#include "ui/panels/sliding_hud.h"
 
 namespace {
 
@@ -36,6 +41,40 @@ class OnlineViewsTest : public OnlineGame {
   Offscreen screen;
   Node scene;
 };
+
+TEST_F(OnlineViewsTest, TheAccountButtonSlidesAwayWhileLinkingIsNotOfferedAndBackWhenItIs) {
+  Show([](Node canvas) {
+    OnlineViews::AddAccountButton(canvas, {.at = {-110, 0}, .size = {204, 80}}, canvas);
+  });
+  const Node account = scene->GetInChildren<FacebookButtonAnimator>()->Object();
+  const auto slider = account->Get<SlidingHUD>();
+  const auto link = scene->GetInChildren<FacebookLoginButton>(Inactive::Include);
+  const Vec2 home = account->AnchoredPosition();
+  ASSERT_TRUE(link->isVisible);
+  EXPECT_TRUE(slider->visible);
+  EXPECT_FALSE(slider->isOffscreen);
+
+  auto& linking = Framework::Features::Get(OnlineFeatures::kLinkedAccounts);
+  linking.Disable();
+  StepFrames(1);
+  EXPECT_FALSE(link->isVisible);
+  EXPECT_FALSE(slider->visible);
+  StepSeconds(1);
+  screen.Save("account_button_away");
+  EXPECT_LT(account->AnchoredPosition().x, home.x - 700);
+  EXPECT_TRUE(slider->isOffscreen);
+
+  linking.Enable();
+  StepSeconds(1);
+  EXPECT_TRUE(link->isVisible);
+  EXPECT_TRUE(slider->visible);
+  EXPECT_EQ(account->AnchoredPosition(), home);
+  screen.Save("account_button");
+
+  Press(account->Get<Button>());
+  EXPECT_EQ(ModalDialog::VisibleCount(), 1);
+  EXPECT_TRUE(link->IsInteractable());
+}
 
 TEST_F(OnlineViewsTest, TheSurveyButtonShowsOnlineAndLeadsThroughItsPromptToTheSite) {
   Player().ForceBattleIndex(50);

@@ -10,7 +10,6 @@
 #include "platform/widgets/widgets.h"
 #include "screens/hub/ui_shop.h"
 #include "screens/map/ui_map_hud.h"
-#include "screens/start/ui_login_screen.h"
 #include "ui/buttons/setting_buttons.h"
 #include "ui/dialogs/modal_dialog.h"
 
@@ -89,8 +88,7 @@ void AddSettings(Node page, Node dialogs) {
   const Node sheet = Kit::Picture(page, "Sheet", "panel", {.at = {0, 80}, .size = {510, 560}})->Object();
   AddSwitches(sheet);
   Kit::Picture(sheet, "Divider", "divider", {.at = {0, 76}, .size = {380, 18}});
-  Kit::TextButton(sheet, "Account", Tone::Choice, {.at = {-110, 0}, .size = {204, 80}}, "SETTINGS_ACCOUNT")
-      .button->OnClick(OnlineViews::AddLinkAccountDialog(dialogs), &UILinkAccountDialog::Show);
+  OnlineViews::AddAccountButton(sheet, {.at = {-110, 0}, .size = {204, 80}}, dialogs);
   const auto help =
       Kit::TextButton(sheet, "Help", Tone::Choice, {.at = {110, 0}, .size = {204, 80}}, "SETTINGS_HELP");
   help.object->Add<UIHelpButton>()->_button = help.button;

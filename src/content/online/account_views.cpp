@@ -7,14 +7,18 @@
 #include "online/link_buttons/facebook_login_button_controller.h"
 #include "online/link_buttons/link_button_companions.h"
 #include "platform/widgets/canvas_group.h"
+#include "platform/widgets/controls/button.h"
 #include "screens/start/ui_login_screen.h"
 #include "ui/dialogs/ui_confirm_dialog.h"
+#include "ui/panels/sliding_hud.h"
 
 namespace {
 
 using Authentication::AuthMethods;
 
 constexpr Vec2 kLinkButtonSize{400, 88};
+// Far enough to the left to leave the widest screen from anywhere on it.
+constexpr Vec2 kAccountButtonHiddenBy{-760, 0};
 
 struct SocialNetwork {
   AuthMethods method;
@@ -75,6 +79,21 @@ Ref<UILinkAccountDialog> OnlineViews::AddLinkAccountDialog(Node canvas) {
   AddLinkButton(dialog->_loginButtons, kFacebook, 196, unlinkQuestion);
   AddLinkButton(dialog->_loginButtons, kApple, 98, unlinkQuestion);
   return dialog;
+}
+
+void OnlineViews::AddAccountButton(Node parent, const Spot& spot, Node dialogs) {
+  const auto dialog = AddLinkAccountDialog(dialogs);
+  const auto parts = Kit::TextButton(parent, "Account", Tone::Choice, spot, "SETTINGS_ACCOUNT");
+  parts.button->OnClick(dialog, &UILinkAccountDialog::Show);
+
+  // Both link buttons are offered on the same terms, so the first speaks for the dialog: while it is
+  // hidden the dialog would open empty, and the button that opens it slides away.
+  const auto slider = Kit::SlidingHud(parts.object, kAccountButtonHiddenBy);
+  slider->visible = true;  // In place from the first frame, as linking is nearly always offered.
+  slider->transitionFactor = 1;
+  const auto animator = parts.object->Add<FacebookButtonAnimator>();
+  animator->_facebookButton = dialog->_loginButtons->GetInChildren<FacebookLoginButton>(Inactive::Include);
+  animator->_slidingHud = slider;
 }
 
 void OnlineViews::AddLoginMethodIcon(Node parent, const Spot& spot) {

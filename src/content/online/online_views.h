@@ -11,6 +11,8 @@ namespace OnlineViews {
 
 // Closed at first. While the account is linked, its buttons offer to unlink it.
 Ref<UILinkAccountDialog> AddLinkAccountDialog(Node canvas);
+// The button that opens the link-account dialog. It slides away while the dialog would offer nothing.
+void AddAccountButton(Node parent, const Spot& spot, Node dialogs);
 // The emblem of the network that the player logged in with.
 void AddLoginMethodIcon(Node parent, const Spot& spot);
 
