@@ -1,12 +1,9 @@
 // The dialog that offers a creature's special power, and paying for it with a charge or with gold.
 
-#include <cmath>
-
 #include "board/game_board.h"
 #include "board/widgets/ui_playable_character_card.h"
 #include "board/widgets/ui_power_dialog.h"
 #include "core/extensions/text.h"
-#include "core/util/interpolate.h"
 #include "economy/gold/gold_meter.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
@@ -17,6 +14,7 @@
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
 #include "platform/widgets/graphics/image.h"
+#include "screens/popups/popup_motion.h"
 #include "team/card.h"
 
 namespace Vantu {
@@ -51,11 +49,10 @@ void GameBoard::hidePowerDialogue() {
   powerDialogueHitBox->Object()->SetActive(false);
 }
 
-// Like a jelly, for half a second after it opens.
+// Like a jelly, as any window arrives.
 void GameBoard::WobblePowerDialogue() {
-  powerDialogueAnim = Math::Clamp01(powerDialogueAnim + 2 * Time::Delta());
-  const float strength = Interpolate::easeOutCubic(0.1f, 0, powerDialogueAnim);
-  const float wobble = strength * std::sin(4 * Math::kPi * powerDialogueAnim);
+  powerDialogueAnim = Math::Clamp01(powerDialogueAnim + Time::Delta() / PopupMotion::kArriveSeconds);
+  const float wobble = PopupMotion::Wobble(powerDialogueAnim);
   powerDialogueRT->SetLocalScale({1 + wobble, 1 - wobble, 1});
 }
 

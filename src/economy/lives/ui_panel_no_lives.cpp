@@ -3,9 +3,7 @@
 #include "analytics/ads/show_ad_button.h"
 #include "analytics/analytics_service.h"
 #include "analytics/events/events.h"
-#include "core/util/interpolate.h"
 #include "economy/prize_wheel/prize_wheel_service.h"
-#include "economy/shop/window_wobble.h"
 #include "game/config/game_config.h"
 #include "game/game.h"
 #include "game/localisation/script_localization.h"
@@ -15,11 +13,11 @@
 #include "messaging/signals/interface.h"
 #include "messaging/signals/map.h"
 #include "platform/routines/waits.h"
-#include "platform/widgets/canvas_group.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
 #include "screens/battle/big_battle_button.h"
+#include "screens/popups/popup_motion.h"
 #include "ui/dialogs/modal_dialog.h"
 
 namespace Vantu {
@@ -77,32 +75,28 @@ void UIPanel_NoLives::closeWindow() {
 }
 
 void UIPanel_NoLives::Dim(float share) {
-  constexpr float kDarkest = 0.63f;
-  darkBG->color = Color::Black().WithAlpha(kDarkest * share);
+  darkBG->color = Color::Black().WithAlpha(PopupMotion::kDimming * share);
 }
 
 Routine UIPanel_NoLives::OpenRoutine() {
   constexpr float kDelay = 0.1f;
   const auto arrive = [this](float t) {
     Dim(t);
-    WindowWobble::Show(livesPanelRT, t);
+    PopupMotion::Arrive(livesPanelRT, t);
   };
   windowAnimating = true;
   livesPanelRT->SetActive(true);
   arrive(0);
   co_await Seconds(kDelay);
-  co_await Over(WindowWobble::kSeconds, arrive);
+  co_await Over(PopupMotion::kArriveSeconds, arrive);
   windowAnimating = false;
 }
 
 Routine UIPanel_NoLives::CloseRoutine() {
-  constexpr float kSeconds = 0.35f;
-  constexpr float kLastScale = 1.05f;
   windowAnimating = true;
-  co_await Over(kSeconds, [this](float t) {
+  co_await Over(PopupMotion::kLeaveSeconds, [this](float t) {
     Dim(1 - t);
-    livesPanelRT->SetLocalScale(Interpolate::easeOutCubic(1.f, kLastScale, t));
-    livesPanelRT->Get<CanvasGroup>()->alpha = Interpolate::easeOutQuint(1, 0, t);
+    PopupMotion::Leave(livesPanelRT, t);
   });
   hide();
 }

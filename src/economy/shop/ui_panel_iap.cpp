@@ -6,7 +6,6 @@
 #include "core/logging/channel_logger.h"
 #include "economy/sales/sale_widgets.h"
 #include "economy/shop/ui_iap_button.h"
-#include "economy/shop/window_wobble.h"
 #include "game/game.h"
 #include "game/player/player.h"
 #include "messaging/signals/economy.h"
@@ -16,6 +15,7 @@
 #include "platform/skeleton/clip_player.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/graphics/label.h"
+#include "screens/popups/popup_motion.h"
 
 namespace Vantu {
 namespace {
@@ -77,7 +77,7 @@ void UIPanel_IAP::show(Ref<Component> /*parent*/, bool displayDarkBG, Action onS
 }
 
 Routine UIPanel_IAP::AnimateWindow() {
-  co_await Over(WindowWobble::kSeconds, [this](float t) { WindowWobble::Show(IAPWindow, t); });
+  co_await Over(PopupMotion::kArriveSeconds, [this](float t) { PopupMotion::Arrive(IAPWindow, t); });
 }
 
 void UIPanel_IAP::hide() {

@@ -1,10 +1,7 @@
 #include "screens/battle/ui_panel_game_over.h"
 
-#include <cmath>
-
 #include "battle/sequence/quest_system.h"
 #include "board/widgets/game_over_widgets.h"
-#include "core/util/interpolate.h"
 #include "fx/audio/music_controller.h"
 #include "game/config/game_config.h"
 #include "game/game.h"
@@ -20,6 +17,7 @@
 #include "platform/widgets/graphics/image.h"
 #include "screens/battle/leaving_battle.h"
 #include "screens/battle/player_hud.h"
+#include "screens/popups/popup_motion.h"
 #include "ui/dialogs/modal_dialog.h"
 #include "ui/dialogs/ui_confirm_dialog.h"
 
@@ -143,12 +141,10 @@ void UIPanel_GameOver::closeNoRetry() {
 }
 
 void UIPanel_GameOver::Dim(float amount) {
-  constexpr float kDarkest = 0.63f;
-  darkBG->color = Color::Black().WithAlpha(amount * kDarkest);
+  darkBG->color = Color::Black().WithAlpha(amount * PopupMotion::kDimming);
 }
 
 Routine UIPanel_GameOver::windowAnimation(Node window, float delay) {
-  constexpr float kSeconds = 0.5f;
   windowAnimating = true;
   window->SetActive(true);
   const auto group = window->Get<CanvasGroup>();
@@ -156,27 +152,21 @@ Routine UIPanel_GameOver::windowAnimation(Node window, float delay) {
   group->takesTouches = false;
 
   while (bgAlpha < 1) {
-    bgAlpha = Math::Clamp01(bgAlpha + Time::Delta() / kSeconds);
+    bgAlpha = Math::Clamp01(bgAlpha + Time::Delta() / PopupMotion::kArriveSeconds);
     Dim(bgAlpha);
     co_await NextFrame();
   }
   co_await Seconds(delay);
 
   group->takesTouches = true;
-  co_await Over(kSeconds, [=](float t) {
-    const float squash = std::sin(t * 4 * Math::kPi) * Interpolate::easeOutCubic(1.f, 0.f, t) * 0.1f;
-    window->SetLocalScale({1 + squash, 1 - squash, 2});
-    group->alpha = Interpolate::easeOutQuint(0, 1, t);
-  });
+  co_await Over(PopupMotion::kArriveSeconds, [window](float t) { PopupMotion::Arrive(window, t); });
   windowAnimating = false;
 }
 
 Routine UIPanel_GameOver::windowDisappearAnimation(Node window, bool fadeBG) {
   windowAnimating = true;
-  const auto group = window->Get<CanvasGroup>();
-  co_await Over(0.35f, [=, this](float t) {
-    window->SetLocalScale(Interpolate::easeOutCubic(1.f, 1.05f, t));
-    group->alpha = Interpolate::easeOutQuint(1, 0, t);
+  co_await Over(PopupMotion::kLeaveSeconds, [=, this](float t) {
+    PopupMotion::Leave(window, t);
     if (fadeBG) Dim(1 - t);
   });
   window->SetActive(false);

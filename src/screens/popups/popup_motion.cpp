@@ -7,14 +7,21 @@
 
 namespace PopupMotion {
 
+float Wobble(float t) {
+  constexpr float kWidestStretch = 0.1f;
+  constexpr float kWobbles = 2;
+  return kWidestStretch * std::sin(kWobbles * 2 * Math::kPi * t) * std::pow(1 - t, 3.f);
+}
+
 void Arrive(Node window, float t) {
-  const float wobble = 0.1f * std::sin(4 * Math::kPi * t) * std::pow(1 - t, 3.f);
+  const float wobble = Wobble(t);
   window->SetLocalScale({1 + wobble, 1 - wobble, 1});
   if (const auto group = window->Get<CanvasGroup>()) group->alpha = Eased(Ease::OutQuint, t);
 }
 
 void Leave(Node window, float t) {
-  window->SetLocalScale(Math::Lerp(1.f, 1.05f, Eased(Ease::OutCubic, t)));
+  constexpr float kLastScale = 1.05f;
+  window->SetLocalScale(Math::Lerp(1.f, kLastScale, Eased(Ease::OutCubic, t)));
   if (const auto group = window->Get<CanvasGroup>()) group->alpha = 1 - Eased(Ease::OutQuint, t);
 }
 

@@ -12,11 +12,6 @@
 #include "ui/dialogs/modal_dialog.h"
 
 namespace Vantu {
-namespace {
-
-constexpr float kDimming = 0.63f;
-
-}  // namespace
 
 void UIPanel_ReviewFeedback::OnWake() {
   hide();
@@ -80,7 +75,7 @@ Routine UIPanel_ReviewFeedback::Appear() {
   PopupMotion::Arrive(panelRT, 0);
   co_await Seconds(kDelay);
   co_await Over(PopupMotion::kArriveSeconds, [this](float t) {
-    darkBG->SetAlpha(kDimming * t);
+    darkBG->SetAlpha(PopupMotion::kDimming * t);
     PopupMotion::Arrive(panelRT, t);
   });
   windowAnimating = false;
@@ -100,7 +95,7 @@ Routine UIPanel_ReviewFeedback::ThankAndVanish() {
 Routine UIPanel_ReviewFeedback::FadeAway() {
   windowAnimating = true;
   co_await Over(PopupMotion::kLeaveSeconds, [this](float t) {
-    darkBG->SetAlpha(kDimming * (1 - t));
+    darkBG->SetAlpha(PopupMotion::kDimming * (1 - t));
     PopupMotion::Leave(panelRT, t);
   });
   hide();
