@@ -3,9 +3,9 @@
 
 #include "battle/enemy/footstep.h"
 #include "battle/enemy/objective_enemy.h"
+#include "battle/interface/title_sweep.h"
 #include "core/extensions/text.h"
 #include "core/pooling/template_pooling.h"
-#include "core/util/interpolate.h"
 #include "fx/feedback/enemy_hud_canvas.h"
 #include "fx/script_helpers.h"
 #include "game/game.h"
@@ -229,18 +229,12 @@ Routine ObjectiveEnemy::SlideNamePast() {
   constexpr float kAboveTheBoard = 15;
   const Vec2 middle{healthObject ? healthObject->LocalPosition().x : 0,
                     Game::gameBoardHeightPixels() / 2 + kAboveTheBoard};
-  const auto show = [&](float offset, float opacity) {
+
+  if (creatureNameObject) creatureNameObject->SetActive(true);
+  co_await TitleSweep::Cross([this, middle](float offset, float opacity) {
     if (creatureNameObject) creatureNameObject->SetLocalPosition({middle.x + offset, middle.y, 0});
     if (creatureNameText) creatureNameText->color = Color::White().WithAlpha(opacity);
-  };
-
-  using Interpolate::easeInCubic, Interpolate::easeOutCubic, Interpolate::linear;
-  if (creatureNameObject) creatureNameObject->SetActive(true);
-  co_await Over(0.5f,
-                [&](float t) { show(easeOutCubic(30, 0, t) + linear(20, 10, t), easeOutCubic(0, 1, t)); });
-  co_await Over(1, [&](float t) { show(linear(10, -10, t), 1); });
-  co_await Over(0.5f,
-                [&](float t) { show(easeInCubic(0, -30, t) + linear(-10, -20, t), easeInCubic(1, 0, t)); });
+  });
 
   hasFinishedNameIntro = true;
   Destroy(creatureNameObject);

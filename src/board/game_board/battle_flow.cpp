@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "battle/interface/title_sweep.h"
 #include "battle/sequence/quest_system.h"
 #include "board/game_board.h"
 #include "board/widgets/ui_deal_card.h"
-#include "core/util/interpolate.h"
 #include "game/config/game_config.h"
 #include "game/game.h"
 #include "game/localisation/script_localization.h"
@@ -110,25 +110,20 @@ void GameBoard::performBossBattleIntro() { StartRoutine(bossBattleIntro()); }
 
 // The two words rush in from opposite sides, drift past each other and rush away.
 Routine GameBoard::bossBattleIntro() {
-  const auto place = [this](float x, float alpha) {
-    const Vec2 middle{0, Game::gameBoardHeightPixels() / 2};
-    const Vec2 offset{x, 24};
-    bossText->Object()->SetAnchoredPosition(middle + offset);
-    battleText->Object()->SetAnchoredPosition(middle - offset);
-    bossText->color = battleText->color = Color::White().WithAlpha(alpha);
-  };
+  constexpr float kApart = 24;
   const auto show = [this](bool shown) {
     bossText->Object()->SetActive(shown);
     battleText->Object()->SetActive(shown);
   };
-  using Interpolate::easeInCubic, Interpolate::easeOutCubic, Interpolate::linear;
 
   show(true);
-  co_await Over(0.5f,
-                [&](float t) { place(easeOutCubic(30, 0, t) + linear(20, 10, t), easeOutCubic(0, 1, t)); });
-  co_await Over(1.f, [&](float t) { place(linear(10, -10, t), 1); });
-  co_await Over(0.5f,
-                [&](float t) { place(easeInCubic(0, -30, t) + linear(-10, -20, t), easeInCubic(1, 0, t)); });
+  co_await TitleSweep::Cross([this](float x, float alpha) {
+    const Vec2 middle{0, Game::gameBoardHeightPixels() / 2};
+    const Vec2 offset{x, kApart};
+    bossText->Object()->SetAnchoredPosition(middle + offset);
+    battleText->Object()->SetAnchoredPosition(middle - offset);
+    bossText->color = battleText->color = Color::White().WithAlpha(alpha);
+  });
   show(false);
 }
 
