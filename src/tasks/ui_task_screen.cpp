@@ -34,8 +34,13 @@ constexpr float kOpenScale = 0.95f;
 constexpr float kGoneScale = 1.05f;
 constexpr float kLeaveSeconds = 0.35f;
 
-// Where pages fly to, from the middle of the screen.
-Vec3 LandingPlace(int slot) { return {124, 133 - 76 * slot, 0}; }
+// Where pages fly to, from the middle of the screen: the first task's row, and those below it.
+Vec3 LandingPlace(int slot) {
+  constexpr float kRight = 124;
+  constexpr float kFirstRow = 133;
+  constexpr float kRowHeight = 76;
+  return {kRight, kFirstRow - kRowHeight * static_cast<float>(slot), 0};
+}
 
 Ref<RPGMapController> Map() { return Game::getMapController(); }
 

@@ -144,18 +144,23 @@ Routine ScriptObject::showTip(std::string name, bool skipable) {
   co_await fadeCanvasObjectOut(tip);
 }
 
+// A tip grows out of half its size, overshooting a little, and leaves swelling by a tenth as it fades.
 Routine ScriptObject::fadeCanvasObjectIn(Node tipObject) {
+  constexpr float kSeconds = 0.25f;
+  constexpr float kFirstScale = 0.5f;
   tipObject->SetActive(true);
-  co_await Over(0.25f, [tipObject](float t) {
-    tipObject->SetLocalScale(Interpolate::easeOutBack(0.5f, 1, t));
+  co_await Over(kSeconds, [tipObject](float t) {
+    tipObject->SetLocalScale(Interpolate::easeOutBack(kFirstScale, 1, t));
     tipObject->Get<CanvasGroup>()->alpha = t;
   });
 }
 
 Routine ScriptObject::fadeCanvasObjectOut(Node tipObject) {
+  constexpr float kSeconds = 0.2f;
+  constexpr float kLastScale = 1.1f;
   if (!tipObject) co_return;
-  co_await Over(0.2f, [tipObject](float t) {
-    tipObject->SetLocalScale(Interpolate::easeOutCubic(1, 1.1f, t));
+  co_await Over(kSeconds, [tipObject](float t) {
+    tipObject->SetLocalScale(Interpolate::easeOutCubic(1, kLastScale, t));
     tipObject->Get<CanvasGroup>()->alpha = 1 - t;
   });
   tipObject->SetActive(false);
@@ -194,6 +199,15 @@ Routine ScriptObject::WaitForSpoils(Enemies enemies, std::string note, float loo
 
 Routine ScriptObject::WaitForCardsToSettle() {
   co_await While([this] { return gameBoard->cardsStillAnimating(); });
+}
+
+Routine ScriptObject::LetPlayerPick(float seconds) {
+  AllowTouch(true);
+  co_await WaitForPlayerToPickCards();
+  co_await FadeLastTip();
+  AllowTouch(false);
+  co_await Seconds(seconds);
+  co_await WaitForCardsToSettle();
 }
 
 Routine ScriptObject::WaitForCardsInHand() {

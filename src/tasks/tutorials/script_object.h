@@ -102,6 +102,9 @@ class ScriptObject : public Component {
   Routine WaitForSpoils(Enemies enemies, std::string note, float lootDelay);
 
   Routine WaitForCardsToSettle();
+  // Opens the hand to touch until the player has picked, takes the tip away and closes the hand again;
+  // then gives the cards so many seconds to set off before waiting for them to settle.
+  Routine LetPlayerPick(float seconds);
   // Both last until the hand is full.
   Routine WaitForCardsInHand();
   Routine WaitForPlayerToPickCards() { return WaitForCardsInHand(); }

@@ -87,12 +87,7 @@ Routine Script_Tutorial_Basics::CompleteRun() {
   Note("6_CLUBS_TIP");
   co_await Instruct("SelectSixClubsTip");
   Force({Clubs(6)});
-  AllowTouch(true);
-  co_await WaitForPlayerToPickCards();
-  co_await FadeLastTip();
-  AllowTouch(false);
-  co_await Seconds(1.5f);
-  co_await WaitForCardsToSettle();
+  co_await LetPlayerPick(1.5f);
 
   Note("LARGE_RUN_TIP");
   co_await Explain("SelectLargeRun");

@@ -101,12 +101,7 @@ Routine Script_Tutorial_Sets::TeachLargeSet() {
   Breadcrumbs().BeginSection("TURN 2");
   Note("SHOW_TIP");
   co_await Instruct("SelectAnyTip");
-  AllowTouch(true);
-  co_await WaitForPlayerToPickCards();
-  co_await FadeLastTip();
-  AllowTouch(false);
-  co_await Seconds(1);
-  co_await WaitForCardsToSettle();
+  co_await LetPlayerPick(1);
 
   gameBoard->TUTORIAL_MINIMUM_CARDS_FOR_ATTACK = 4;
   AllowTouch(true);
@@ -128,12 +123,7 @@ Routine Script_Tutorial_Sets::TeachHints() {
   Breadcrumbs().BeginSection("TURN 4");
   Note("FLASHING_TIP");
   co_await Instruct("SelectFlashingTip");
-  AllowTouch(true);
-  co_await WaitForPlayerToPickCards();
-  co_await FadeLastTip();
-  AllowTouch(false);
-  co_await Seconds(1);
-  co_await WaitForCardsToSettle();
+  co_await LetPlayerPick(1);
 
   Breadcrumbs().NextSection("TURN 5");
   Walk().enableScreenBlur(true);
