@@ -12,6 +12,7 @@
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
 #include "game/save/save_game_service.h"
+#include "game/scenes/find_on.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/economy.h"
 #include "messaging/signals/interface.h"
@@ -26,15 +27,6 @@
 #include "ui/panels/sliding_hud.h"
 
 namespace Vantu {
-namespace {
-
-template <class T>
-Ref<T> FindOn(std::string_view objectName) {
-  const Node object = FindObject(objectName);
-  return object ? object->Get<T>() : nullptr;
-}
-
-}  // namespace
 
 void GameBoard::OnWake() {
   Framework::InjectServices(this);

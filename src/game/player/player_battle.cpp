@@ -9,6 +9,7 @@
 #include "game/config/game_config.h"
 #include "game/game.h"
 #include "game/player/player.h"
+#include "game/scenes/find_on.h"
 #include "map/walk/free_roam_controller.h"
 #include "messaging/signals/battle.h"
 #include "platform/math/scalars.h"
@@ -30,12 +31,6 @@ constexpr float kSecondsBetweenPowerFlashes = 2;
 
 float Share(int part, int whole) {
   return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
-}
-
-template <class T>
-Ref<T> FindOn(std::string_view objectName) {
-  const Node object = FindObject(objectName);
-  return object ? object->Get<T>() : nullptr;
 }
 
 }  // namespace
