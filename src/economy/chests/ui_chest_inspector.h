@@ -76,6 +76,8 @@ class UIChestInspector : public UIInspectorBase {
 
   void showCard(std::string key);
   void ClearIntro();
+  void PutNewCardFaceDown();
+  void LaunchCard();
   void DressAsCurrency();
   void DressAsCreature();
   void ShowPower(const Card& creature);

@@ -72,6 +72,19 @@ void UIChestInspector::showCard(std::string key) {
   chargedPicture->Object()->SetActive(false);
   HideDetails();
 
+  PutNewCardFaceDown();
+  const bool currency = IsCurrency(currentCard);
+  resourceText->Object()->SetActive(currency);
+  powerMeter->Object()->SetActive(!currency);
+  if (currency) {
+    DressAsCurrency();
+  } else {
+    DressAsCreature();
+  }
+  LaunchCard();
+}
+
+void UIChestInspector::PutNewCardFaceDown() {
   Destroy(_card);
   Destroy(_glow);
   _suitBackground = {};
@@ -83,16 +96,10 @@ void UIChestInspector::showCard(std::string key) {
     _card->Find(fmt::format("BG{}", suit))->SetActive(false);
     _card->Find(fmt::format("BG{}FX", suit))->SetActive(false);
   }
+}
 
-  const bool currency = IsCurrency(currentCard);
-  resourceText->Object()->SetActive(currency);
-  powerMeter->Object()->SetActive(!currency);
-  if (currency) {
-    DressAsCurrency();
-  } else {
-    DressAsCreature();
-  }
-
+// Out of the chest as its lid opens, in front of all else and deaf to touch.
+void UIChestInspector::LaunchCard() {
   for (const auto& graphic : _card->GetAllInChildren<Graphic>(Inactive::Include)) graphic->touchable = false;
   _card->SetAsLastSibling();
   powerMeter->Object()->SetAsLastSibling();
