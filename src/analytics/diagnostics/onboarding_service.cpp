@@ -3,7 +3,6 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/events.h"
 #include "core/extensions/text.h"
-#include "core/logging/channel_logger.h"
 #include "game/game.h"
 #include "game/player/player.h"
 
@@ -16,8 +15,4 @@ void OnboardingServiceProvider::ReportStep(const std::string& phase, std::string
   if (Vantu::Game::Player().IsOnBoarded()) return;
   std::ranges::replace(stage, ' ', '_');
   _analyticsService->TrackEvent(Analytics::Events::Onboarding(phase, ++_step, Extensions::ToUpper(stage)));
-}
-
-void OnboardingServiceProvider::LogStep(int step, const std::string& phase, const std::string& stage) {
-  Framework::ChannelLogger("Onboarding").Info("{:04}:[{}]:{}", step, phase, stage);
 }

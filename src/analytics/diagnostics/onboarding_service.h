@@ -25,9 +25,6 @@ class OnboardingServiceProvider final : public Component, public IOnboardingServ
 
   Vantu::BreadcrumbLogger& Logger() override { return _logger; }
 
-  // For following the steps in the log.
-  static void LogStep(int step, const std::string& phase, const std::string& stage);
-
  private:
   void OnWake() override;
   void ReportStep(const std::string& phase, std::string stage);

@@ -86,11 +86,15 @@ Routine SpinRoulette(std::vector<PlayingCard> hand, PlayingCard& chosen) {
   constexpr int kFewestSpins = 19;
   constexpr int kMostSpins = 26;
   constexpr int kSlowingSpins = 6;
+  // Seconds that each card stays raised; over the last few spins it grows by a step that grows itself.
+  constexpr float kFastestDelay = 0.05f;
+  constexpr float kFirstSlowing = 0.02f;
+  constexpr float kSlowingGrowth = 0.002f;
   if (hand.empty()) co_return;
 
   std::size_t index = Random::Range(0, static_cast<int>(hand.size()));
-  float delay = 0.05f;
-  float slowing = 0.02f;
+  float delay = kFastestDelay;
+  float slowing = kFirstSlowing;
   for (int left = Random::Range(kFewestSpins, kMostSpins + 1); left > 0; --left) {
     Raise(hand[index], false);
     index = (index + 1) % hand.size();
@@ -99,7 +103,7 @@ Routine SpinRoulette(std::vector<PlayingCard> hand, PlayingCard& chosen) {
 
     if (left > kSlowingSpins) continue;
     delay += slowing;
-    slowing += 0.002f;
+    slowing += kSlowingGrowth;
   }
 
   chosen = hand[index];

@@ -37,6 +37,10 @@ constexpr float kWindUpSeconds = 0.75f;
 
 constexpr Color kRefusedFlash{1, 0, 0, 1};
 
+// Turns between the blows of a creature that has no attack of its own: the first is left in, the last out.
+constexpr int kFewestTurnsToAttack = 2;
+constexpr int kTurnsToAttackBeyondMost = 4;
+
 bool IsPartOfBody(Bone bone) {
   return std::ranges::none_of(kMarkerBones,
                               [&](const char* word) { return bone.Name().find(word) != std::string::npos; });
@@ -137,7 +141,8 @@ void ObjectiveEnemy::copyFrom(const ObjectiveEnemy& other) {
 void ObjectiveEnemy::chooseRandomAttack(bool shouldDisplayAttackName) {
   const CardStats::EnemyAttack* attack = stats->getRandomAttack();
   if (attack) chosenEnemyAttack = attack;
-  if (!attackTurnsOverride) attackTurns = attack ? attack->turns : Random::Range(2, 4);
+  if (!attackTurnsOverride)
+    attackTurns = attack ? attack->turns : Random::Range(kFewestTurnsToAttack, kTurnsToAttackBeyondMost);
   attackTurnsOverride = false;
 
   updateFootsteps();
