@@ -54,28 +54,42 @@ void AppLaunch::LoadCorrectScene() {
 }
 
 Routine AppLaunch::LoadScene(std::string sceneName) {
-  _isTransitioning = true;
-  Tweens::Fade(loadingCanvasGroup, 1, kFadeInSeconds);
-  loadingBarFill->fillAmount = 0;
-  loadingRect->SetActive(true);
+  ShowLoadingScreen();
   co_await Seconds(kSecondsBeforeLoading);
 
   const std::shared_ptr<SceneOperation> operation = Scenes::LoadAsync(sceneName);
   if (!operation) co_return;
+  co_await FillWhileScenesLoad(operation);
+  co_await FillWhilePagesLoad();
+  co_await RevealScene();
+}
+
+void AppLaunch::ShowLoadingScreen() {
+  _isTransitioning = true;
+  Tweens::Fade(loadingCanvasGroup, 1, kFadeInSeconds);
+  loadingBarFill->fillAmount = 0;
+  loadingRect->SetActive(true);
+}
+
+// The bar eases after the operation's own figure, which jumps.
+Routine AppLaunch::FillWhileScenesLoad(std::shared_ptr<SceneOperation> operation) {
   float progress = 0;
   while (!operation->done) {
     progress = Math::Lerp(progress, operation->progress, Time::Delta());
     loadingBarFill->fillAmount = Math::Clamp(progress, 0, kScenesShare);
     co_await NextFrame();
   }
+}
 
+Routine AppLaunch::FillWhilePagesLoad() {
   const auto pageLoader = FindFirst<MapPageLoader>();
   while (pageLoader && !pageLoader->IsLoaded()) {
-    progress = pageLoader->Progress();
-    loadingBarFill->fillAmount = Math::Clamp(progress, kScenesShare, 1);
+    loadingBarFill->fillAmount = Math::Clamp(pageLoader->Progress(), kScenesShare, 1);
     co_await NextFrame();
   }
+}
 
+Routine AppLaunch::RevealScene() {
   // From where the bar stands, so that it never slips back.
   const float shown = loadingBarFill->fillAmount;
   co_await Over(kFinalRiseSeconds, [&](float t) { loadingBarFill->fillAmount = Math::Lerp(shown, 1.f, t); });

@@ -1,12 +1,14 @@
 // Takes the player from the start screen into the first scene, behind a progress bar.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/scene/component.h"
 
 class CanvasGroup;
 class Image;
+struct SceneOperation;
 
 namespace Vantu {
 
@@ -27,6 +29,10 @@ class AppLaunch : public Component {
   // The first battle for a new player, the map for any other.
   void LoadCorrectScene();
   Routine LoadScene(std::string sceneName);
+  void ShowLoadingScreen();
+  Routine FillWhileScenesLoad(std::shared_ptr<SceneOperation> operation);
+  Routine FillWhilePagesLoad();
+  Routine RevealScene();
 
   static inline bool _isTransitioning = false;
   bool _hasBegunLoading = false;
