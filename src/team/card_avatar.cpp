@@ -4,6 +4,7 @@
 #include "board/game_board.h"
 #include "board/widgets/ui_playable_character_card.h"
 #include "core/util/interpolate.h"
+#include "core/util/progress.h"
 #include "fx/script_helpers.h"
 #include "fx/sprites/animated_fx.h"
 #include "fx/trails/particle_vortex_wonder.h"
@@ -186,7 +187,7 @@ void Card::ShowAttack(int attack, int selected, bool enemiesTurn) {
 
 // It hops as the selection's worth to this creature rises, and shakes as that falls.
 void Card::BounceAttackIcon(int attack) {
-  bounceFactor = Math::Clamp01(bounceFactor + Time::Delta() / kBounceSeconds);
+  bounceFactor = Progress::Advanced(bounceFactor, kBounceSeconds);
   if (bounceFactor >= 1 && Math::CeilToInt(attackValueEnd) != attack) {
     attackValueStart = std::exchange(attackValueEnd, static_cast<float>(attack));
     bounceFactor = 0;
@@ -209,7 +210,7 @@ void Card::Move() {
     slideInToView = slideInFactor < 1;
   }
   if (punching) {
-    punchFactor = Math::Clamp01(punchFactor + Time::Delta() / kPunchSeconds);
+    punchFactor = Progress::Advanced(punchFactor, kPunchSeconds);
     sinkBy(Interpolate::punch(0, kPunchDepth, punchFactor));
     punching = punchFactor < 1;
   }

@@ -7,6 +7,7 @@
 #include "battle/sequence/quest_system.h"
 #include "board/game_board.h"
 #include "core/util/interpolate.h"
+#include "core/util/progress.h"
 #include "game/game.h"
 #include "game/player/player.h"
 #include "map/areas/level_area_controller.h"
@@ -181,8 +182,7 @@ void ObjectiveController::StepFullscreenTransition() {
 
   if (fullscreenMode) {
     fullscreenDelay -= Time::Delta();
-    if (fullscreenDelay <= 0)
-      fullscreenFactor = Math::Clamp01(fullscreenFactor + Time::Delta() / kSecondsToFullscreen);
+    if (fullscreenDelay <= 0) fullscreenFactor = Progress::Advanced(fullscreenFactor, kSecondsToFullscreen);
   } else if (fullscreenFactor > 0) {
     fullscreenFactor = Math::Clamp01(fullscreenFactor - Time::Delta() / kSecondsToBattleLayout);
     if (fullscreenFactor == 0) Game::Player().showHUD();

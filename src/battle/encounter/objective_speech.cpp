@@ -2,6 +2,7 @@
 
 #include "battle/encounter/objective_controller.h"
 #include "core/util/interpolate.h"
+#include "core/util/progress.h"
 #include "game/game.h"
 #include "platform/math/scalars.h"
 #include "platform/render/camera.h"
@@ -87,7 +88,7 @@ void ObjectiveSpeech::playerLeaving() { dialoguePanel->hide(); }
 
 void ObjectiveSpeech::OnUpdate() {
   if (!dialogueInProgress) return;
-  visibleFactor = Math::Clamp01(visibleFactor + Time::Delta());
+  visibleFactor = Progress::Advanced(visibleFactor, 1);
 
   const auto slide = [this](Node portrait, float shown) {
     if (portrait) portrait->SetPosition(Interpolate::easeInOutBack(hiddenPosition, visiblePosition, shown));

@@ -4,6 +4,7 @@
 #include "battle/enemy/footstep.h"
 #include "battle/enemy/objective_enemy.h"
 #include "core/util/interpolate.h"
+#include "core/util/progress.h"
 #include "fx/rendering/face_camera.h"
 #include "game/game.h"
 #include "platform/math/scalars.h"
@@ -51,7 +52,7 @@ void ObjectiveEnemy::hopForwards() {
 }
 
 Vec3 ObjectiveEnemy::StepHop() {
-  hopFactor = Math::Clamp01(hopFactor + Time::Delta() / kHopSeconds);
+  hopFactor = Progress::Advanced(hopFactor, kHopSeconds);
   if (hopFactor == 1) readyForPlayer = true;
   if (theFaceCamera) theFaceCamera->offset = Axis::Up * std::sin(hopFactor * Math::kPi) * kHopHeight;
   return Interpolate::easeInOutQuad(hopSource, hopDestination, hopFactor);

@@ -3,6 +3,7 @@
 #include "board/game_board.h"
 #include "core/pooling/template_pooling.h"
 #include "core/util/interpolate.h"
+#include "core/util/progress.h"
 #include "fx/rendering/face_camera.h"
 #include "fx/rendering/shadow.h"
 #include "fx/script_helpers.h"
@@ -178,7 +179,7 @@ void Item::GiveRewards() {
 
 // It swings up, then dives to the foot of the screen.
 void Item::FlyAway() {
-  collectFactor = Math::Clamp01(collectFactor + Time::Delta() / kFlightSeconds);
+  collectFactor = Progress::Advanced(collectFactor, kFlightSeconds);
   const Vec2 pocket{0, -GameBoard::CardCanvasRT->Size().y / 2};
   Object()->SetAnchoredPosition3D({Math::Lerp(collectedPosition.x, pocket.x, collectFactor),
                                    Interpolate::easeInBack(collectedPosition.y, pocket.y, collectFactor), 0});

@@ -4,6 +4,7 @@
 #include "board/widgets/ui_playable_character_card.h"
 #include "board/widgets/ui_power_dialog.h"
 #include "core/extensions/text.h"
+#include "core/util/progress.h"
 #include "economy/gold/gold_meter.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
@@ -51,7 +52,7 @@ void GameBoard::hidePowerDialogue() {
 
 // Like a jelly, as any window arrives.
 void GameBoard::WobblePowerDialogue() {
-  powerDialogueAnim = Math::Clamp01(powerDialogueAnim + Time::Delta() / PopupMotion::kArriveSeconds);
+  powerDialogueAnim = Progress::Advanced(powerDialogueAnim, PopupMotion::kArriveSeconds);
   const float wobble = PopupMotion::Wobble(powerDialogueAnim);
   powerDialogueRT->SetLocalScale({1 + wobble, 1 - wobble, 1});
 }

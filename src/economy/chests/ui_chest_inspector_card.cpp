@@ -4,6 +4,7 @@
 
 #include "core/extensions/text.h"
 #include "core/util/interpolate.h"
+#include "core/util/progress.h"
 #include "economy/chests/chest_generator.h"
 #include "economy/chests/ui_chest_inspector.h"
 #include "fx/audio/music_controller.h"
@@ -227,7 +228,7 @@ void UIChestInspector::PlayFoundSound() const {
 }
 
 void UIChestInspector::SlideInDetails() {
-  animationFactor = Math::Clamp01(animationFactor + Time::Delta() / kDetailsSeconds);
+  animationFactor = Progress::Advanced(animationFactor, kDetailsSeconds);
   _cardInfoGroup->alpha = powerMeter->alpha = animationFactor;
   resourceText->SetAlpha(animationFactor);
   _cardInfoGroup->Object()->SetAnchoredPosition(Math::Lerp(
@@ -241,7 +242,7 @@ void UIChestInspector::SlideInDetails() {
 
 void UIChestInspector::FillPowerOrb() {
   constexpr float kLongestPulseOffset = 5;
-  levelThrob = Math::Clamp01(levelThrob + Time::Delta() / kFillSeconds);
+  levelThrob = Progress::Advanced(levelThrob, kFillSeconds);
   const float filled = ShareOfCharge(_powerCharge + 1);
   powerOrb->fillAmount = Math::Lerp(ShareOfCharge(_powerCharge), filled, levelThrob);
   if (filled < 1 || levelThrob < 1 || chargedPicture->Object()->IsActive()) return;

@@ -5,6 +5,7 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/events.h"
 #include "core/util/interpolate.h"
+#include "core/util/progress.h"
 #include "economy/chests/chest_figure.h"
 #include "economy/chests/chest_generator.h"
 #include "economy/chests/ui_chest_inspector.h"
@@ -154,7 +155,7 @@ void UIChestSlot::startChestRevealAnimation() {
 }
 
 void UIChestSlot::FlyIn() {
-  rewardAnim = Math::Clamp01(rewardAnim + Time::Delta() / kFlightSeconds);
+  rewardAnim = Progress::Advanced(rewardAnim, kFlightSeconds);
   const float arc = std::sin(rewardAnim * Math::kPi) * kFlightArc;
   animatedRevealChestTrans->SetAnchoredPosition(
       {Interpolate::easeOutSine(chestAnimBeginPos.x, 0, rewardAnim),

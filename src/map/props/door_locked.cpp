@@ -1,6 +1,7 @@
 #include "map/props/door_locked.h"
 
 #include "core/util/interpolate.h"
+#include "core/util/progress.h"
 #include "game/game.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/math/scalars.h"
@@ -63,7 +64,7 @@ void DoorLocked::Swing() {
   if (openFactor > kWideEnough && !std::exchange(openedEnoughToStepThrough, true)) {
     Game::getFreeRoamController()->stepForwards();
   }
-  openFactor = Math::Clamp01(openFactor + Time::Delta() / kSeconds);
+  openFactor = Progress::Advanced(openFactor, kSeconds);
   const float angle = Interpolate::easeOutBack(0, kDegrees, openFactor);
   leftDoor->SetLocalEuler({0, -angle, 0});
   rightDoor->SetLocalEuler({0, angle, 0});

@@ -1,6 +1,7 @@
 #include "map/village/rpg_map_controller.h"
 
 #include "core/util/interpolate.h"
+#include "core/util/progress.h"
 #include "game/game.h"
 #include "game/player/player.h"
 #include "map/village/map_hud.h"
@@ -217,7 +218,7 @@ void RPGMapController::AdvanceMove() {
   cameraDistance = Math::Lerp(originalCameraDistance, newCameraDistance, eased);
 
   if (!secondaryTarget) return;
-  secondaryTargetFactor = Math::Clamp01(secondaryTargetFactor + Time::Delta() / kBlendSeconds);
+  secondaryTargetFactor = Progress::Advanced(secondaryTargetFactor, kBlendSeconds);
   focusPosition =
       Interpolate::easeInOutQuad(focusPosition, secondaryTarget->Position(), secondaryTargetFactor);
 }

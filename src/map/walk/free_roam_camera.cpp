@@ -1,5 +1,6 @@
 #include "core/extensions/text.h"
 #include "core/util/interpolate.h"
+#include "core/util/progress.h"
 #include "fx/rendering/render_background.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "map/paths/polyline.h"
@@ -197,7 +198,7 @@ void FreeRoamController::BeginZoom(ZoomStates state, float fromFov, float toFov,
 void FreeRoamController::StepZoom() {
   constexpr float kSeconds = 0.618f;
 
-  ZoomInterp = Math::Clamp01(ZoomInterp + Time::Delta() / kSeconds);
+  ZoomInterp = Progress::Advanced(ZoomInterp, kSeconds);
   const float eased = Interpolate::easeInOutCubic(0, 1, ZoomInterp);
   _camera->fieldOfView = Math::Lerp(ZoomFOVFrom, ZoomFOVTo, eased);
   _camera->Object()->SetRotation(Math::Lerp(ZoomRotFrom, ZoomRotTo, eased));

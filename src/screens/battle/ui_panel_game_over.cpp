@@ -2,6 +2,7 @@
 
 #include "battle/sequence/quest_system.h"
 #include "board/widgets/game_over_widgets.h"
+#include "core/util/progress.h"
 #include "fx/audio/music_controller.h"
 #include "game/config/game_config.h"
 #include "game/game.h"
@@ -152,7 +153,7 @@ Routine UIPanel_GameOver::windowAnimation(Node window, float delay) {
   group->takesTouches = false;
 
   while (bgAlpha < 1) {
-    bgAlpha = Math::Clamp01(bgAlpha + Time::Delta() / PopupMotion::kArriveSeconds);
+    bgAlpha = Progress::Advanced(bgAlpha, PopupMotion::kArriveSeconds);
     Dim(bgAlpha);
     co_await NextFrame();
   }

@@ -1,6 +1,7 @@
 #include "screens/cards/ui_team_inspector.h"
 
 #include "battle/sequence/quest_system.h"
+#include "core/util/progress.h"
 #include "fx/sprites/animated_fx.h"
 #include "game/config/game_config.h"
 #include "game/game.h"
@@ -62,7 +63,7 @@ void UITeamInspector::OnWake() {
 void UITeamInspector::OnUpdate() {
   constexpr float kPopSeconds = 0.3f;
   if (!cardBackSelected || cardSelectFactor >= 1) return;
-  cardSelectFactor = Math::Clamp01(cardSelectFactor + Time::Delta() / kPopSeconds);
+  cardSelectFactor = Progress::Advanced(cardSelectFactor, kPopSeconds);
   cardBackSelected->SetLocalScale(Math::LerpUnclamped(0.9f, 1.f, Eased(Ease::OutBack, cardSelectFactor)));
 }
 

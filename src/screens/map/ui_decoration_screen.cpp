@@ -1,5 +1,6 @@
 #include "screens/map/ui_decoration_screen.h"
 
+#include "core/util/progress.h"
 #include "fx/audio/music_controller.h"
 #include "game/game.h"
 #include "game/player/player.h"
@@ -52,7 +53,7 @@ void UIDecorationScreen::OnUpdate() {
   constexpr float kSmallest = 0.15f;
   if (taskObject) taskObject->updateAnimation();
   if (!_selectedPopup || popupAnim >= 1) return;
-  popupAnim = Math::Clamp01(popupAnim + Time::Delta() / kPopSeconds);
+  popupAnim = Progress::Advanced(popupAnim, kPopSeconds);
   _selectedPopup->Object()->SetLocalScale(
       Math::LerpUnclamped(kSmallest, 1.f, Eased(Ease::OutBack, popupAnim)));
 }

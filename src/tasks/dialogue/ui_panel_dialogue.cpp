@@ -2,6 +2,7 @@
 
 #include "core/extensions/text.h"
 #include "core/util/interpolate.h"
+#include "core/util/progress.h"
 #include "game/game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/scalars.h"
@@ -68,7 +69,7 @@ void UIPanel_Dialogue::OnUpdate() {
 void UIPanel_Dialogue::Open() {
   constexpr float kSeconds = 0.35f;
   if (speechBubbleFactor >= 1) return;
-  speechBubbleFactor = Math::Clamp01(speechBubbleFactor + Time::Delta() / kSeconds);
+  speechBubbleFactor = Progress::Advanced(speechBubbleFactor, kSeconds);
   ScaleByOpening();
   if (speechBubbleFactor >= 1) dialogueTextAudioSource->Play();
 }
@@ -85,7 +86,7 @@ void UIPanel_Dialogue::Type() {
 
 void UIPanel_Dialogue::Close() {
   constexpr float kSeconds = 0.3f;
-  bubblePopFactor = Math::Clamp01(bubblePopFactor + Time::Delta() / kSeconds);
+  bubblePopFactor = Progress::Advanced(bubblePopFactor, kSeconds);
   canvasGroup->alpha = 1 - bubblePopFactor;
   dialogueSpeechBubble->SetLocalScale(Interpolate::easeOutCubic(1, 1.1f, bubblePopFactor));
   if (bubblePopFactor < 1) return;

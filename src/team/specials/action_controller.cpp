@@ -3,6 +3,7 @@
 #include "battle/enemy/objective_enemy.h"
 #include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
+#include "core/util/progress.h"
 #include "fx/rendering/face_camera.h"
 #include "fx/script_helpers.h"
 #include "fx/sprites/animated_fx.h"
@@ -138,7 +139,7 @@ Routine ActionController::rushDamageAllEnemies(std::string rushEffect, std::stri
   float mark = ViewportX(**next);
   float sweep = 0;
   for (float t = 0; t < 1;) {
-    t = Math::Clamp01(t + Time::Delta() / kSweepSeconds);
+    t = Progress::Advanced(t, kSweepSeconds);
     const float x = Math::Lerp(-reach, reach, t);
     const float before = std::exchange(sweep, x / width + 0.5f);
     if (next != enemies.end() && *next && before < mark && mark <= sweep) {
@@ -172,7 +173,7 @@ Routine ActionController::createProjectileOnEnemy(Ref<ObjectiveEnemy> enemy, Mis
 
   const Node projectile = Template::Load(missile.projectileName).Instantiate({.position = start});
   for (float t = 0;;) {
-    t = Math::Clamp01(t + Time::Delta() / missile.projectileSpeed);
+    t = Progress::Advanced(t, missile.projectileSpeed);
     projectile->SetPosition(Math::Lerp(start, target, t));
     // Rounding may leave it a hair above the floor at the end of its fall.
     if (t >= 1 || projectile->Position().y <= impactHeight) break;

@@ -3,6 +3,7 @@
 #include "battle/enemy/hand_tricks.h"
 #include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
+#include "core/util/progress.h"
 #include "fx/sprites/animated_fx.h"
 #include "game/game.h"
 #include "game/player/player.h"
@@ -75,7 +76,7 @@ Routine TossToBlade(PlayingCard card) {
   Ref<AnimatedFX> blade;
   bool swung = false;
   for (float phase = 0; !swung || (blade && blade->getCurrentFrame() < kFrameOfTheCut);) {
-    phase = Math::Clamp01(phase + Time::Delta() / kTossSeconds);
+    phase = Progress::Advanced(phase, kTossSeconds);
     if (phase > kSwingStarts && !std::exchange(swung, true)) blade = SwingBladeAt(card);
     card->setUIPosition(rest + Axis::Up * std::sin(Math::kPi * phase) * kTossHeight, angle);
     co_await NextFrame();
