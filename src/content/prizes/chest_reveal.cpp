@@ -24,7 +24,7 @@ constexpr Vec2 kTable{0, -432};
 constexpr Vec2 kCardRest{0, 205};
 // A card is built at twice the size that it lands at.
 constexpr Vec2 kCardSize{540, 714};
-constexpr Spot kCardWindow{.at = {0, 70}, .size = {436, 470}};
+constexpr Spot kCardWindow{.at = {0, 53}, .size = {436, 436}};
 constexpr Spot kPortrait{.at = {0, 53}, .size = {436, 436}};
 
 void Loop(Node object, float seconds, Delegate<void(float)> show) {
