@@ -13,7 +13,7 @@ namespace {
 
 Ref<LoginPlayButton> AddPlayButton(Node view) {
   const auto parts =
-      Kit::TextButton(view, "PlayButton", Tone::Confirm, {Anchor::Bottom, {0, 132}, {350, 98}});
+      Kit::TextButton(view, "PlayButton", Tone::Confirm, {Anchor::Bottom, {0, 112}, {350, 88}});
   parts.label->style = Style::Action.Sized(40).text;
 
   const auto play = parts.object->Add<LoginPlayButton>();
@@ -25,7 +25,7 @@ Ref<LoginPlayButton> AddPlayButton(Node view) {
 
 Ref<UIOptionalButton> AddLinkButton(Node view) {
   const auto parts =
-      Kit::TextButton(view, "LinkButton", Tone::Quiet, {Anchor::Bottom, {0, 50}, {250, 62}}, "LAUNCH_LINK");
+      Kit::TextButton(view, "LinkButton", Tone::Quiet, {Anchor::Bottom, {0, 38}, {250, 56}}, "LAUNCH_LINK");
   parts.label->style = Style::Action.Sized(23).text;
 
   const auto link = parts.object->Add<UIOptionalButton>();
