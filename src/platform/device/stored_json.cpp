@@ -15,18 +15,32 @@ Json& StoredJson::operator*() {
 }
 
 bool StoredJson::Save() {
-  const FileResult result = Files::Replace(File(), (**this).PrettyText(), _access);
+  const std::string text = (**this).PrettyText();  // Reads the file first, if it has not been.
+  if (_unreadable) {
+    Log::Error("{} is not written over, because it could not be read.", File().string());
+    return false;
+  }
+  const FileResult result = Files::Replace(File(), text, _access);
   if (!result) Log::Error("{}", result.error);
   return static_cast<bool>(result);
 }
 
 std::filesystem::path StoredJson::File() const { return DataFolder::Path() / _name; }
 
-Json StoredJson::Load() const {
+Json StoredJson::Load() {
+  _unreadable = false;
   const std::filesystem::path file = File();
   if (!Files::Exists(file)) return Json::Object{};
 
-  std::optional<Json> json = Json::Parse(Files::Read(file).value_or(""));
+  // The disk failed, not the file, so the file is kept as it is.
+  std::string error;
+  const std::optional<std::string> text = Files::Read(file, &error);
+  if (!text) {
+    Log::Error("{}", error);
+    _unreadable = true;
+    return Json::Object{};
+  }
+  std::optional<Json> json = Json::Parse(*text);
   if (json && json->IsObject()) return std::move(*json);
 
   const FileResult setAside = Files::MoveOver(file, file.string() + ".damaged");

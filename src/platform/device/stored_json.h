@@ -9,22 +9,24 @@ class StoredJson {
   explicit StoredJson(std::filesystem::path name, Files::Access access = Files::Access::Everyone);
 
   // Read at first use. A missing file gives an empty object; so does a damaged one, which is set aside
-  // as "<name>.damaged".
+  // as "<name>.damaged", and one that the disk fails to read, which is left alone.
   Json& operator*();
   Json* operator->() { return &**this; }
 
   // Forgets what was read, for a file that another process may change.
   void Reload() { _generation = -1; }
 
-  // Replaces the file. A failure is logged.
+  // Replaces the file. A failure is logged. A file that could not be read is never replaced, since
+  // that would lose whatever it holds.
   bool Save();
 
  private:
   std::filesystem::path File() const;
-  Json Load() const;
+  Json Load();
 
   std::filesystem::path _name;
   Files::Access _access;
   Json _value;
   int _generation = -1;
+  bool _unreadable = false;
 };

@@ -68,6 +68,21 @@ TEST_F(Storage, DamagedPreferencesAreSetAside) {
   EXPECT_EQ(Files::Read(folder / "preferences.json.damaged"), "{\"cut");
 }
 
+TEST_F(Storage, PreferencesThatTheDiskFailsToReadAreNeitherSetAsideNorWrittenOver) {
+  Preferences::SetInt("count", 3);
+  folder.Open();
+  Files::SetFaultRule(
+      [](Files::Operation operation, const auto&) { return operation == Files::Operation::Read; });
+  EXPECT_EQ(Preferences::GetInt("count", 7), 7);
+  Preferences::SetInt("volume", 1);
+  Files::SetFaultRule({});
+  EXPECT_FALSE(Files::Exists(folder / "preferences.json.damaged"));
+
+  folder.Open();
+  EXPECT_EQ(Preferences::GetInt("count"), 3);
+  EXPECT_FALSE(Preferences::Has("volume"));
+}
+
 TEST_F(Storage, CredentialsAreForTheirOwnerAndTheirDeviceOnly) {
   using std::filesystem::perms;
   Credentials::Set("token", "secret");
