@@ -9,6 +9,7 @@
 #include "platform/device/launch_options.h"
 #include "platform/routines/routine_run.h"
 #include "platform/scene/resources.h"
+#include "playtest/failing_disk.h"
 #include "playtest/monkey.h"
 #include "playtest/player/sensible_player.h"
 #include "playtest/run.h"
@@ -25,8 +26,10 @@ void ExplainStall(const Stall& stall) {
   for (const auto& line : RoutineRun::DescribeAll()) fmt::print("  {}\n", line);
 }
 
-int Play(const RunOptions& options, const Mode& mode) {
+int Play(const RunOptions& options, const std::optional<DiskFault>& fault, const Mode& mode) {
+  std::optional<FailingDisk> disk;  // Outlives the run, whose end may save.
   Run run(options);
+  if (fault) disk.emplace(*fault);
   const Scorecard scorecard;
   int stalls = 0;
   try {
@@ -50,8 +53,25 @@ int Play(const RunOptions& options, const Mode& mode) {
   report.Set("missingAssets", std::ssize(missing) - missingTerms);
   report.Set("missingTerms", missingTerms);
   run.Report(report);
+  if (disk) disk->Report(report);
   fmt::print("{}\n", report.Text());
   return exceptions == 0 && stalls == 0 && missing.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void AddFaultOptions(CLI::App& command, std::optional<DiskFault>& fault, bool& once) {
+  const auto parse = [&fault](const std::string& text) {
+    try {
+      fault = ParseDiskFault(text);
+    } catch (const std::invalid_argument& error) {
+      throw CLI::ValidationError("--fail-in-saves", error.what());
+    }
+  };
+  auto* failing = command.add_option_function<std::string>(
+      "--fail-in-saves", parse,
+      "Fail this file operation of each save, counted among those of its kind: Write:2 fills the disk "
+      "at the second write");
+  command.add_flag("--fail-once", once, "Fail it only in the first save, which is the start of the run")
+      ->needs(failing);
 }
 
 void AddRunOptions(CLI::App& command, RunOptions& options) {
@@ -112,17 +132,21 @@ void AddModes(CLI::App& command, RunOptions& options, Mode& mode) {
 
 int main(int argc, char** argv) {
   RunOptions options;
+  std::optional<DiskFault> fault;
+  bool failOnce = false;
   Mode mode;
   CLI::App command("Plays Orvia Sorvane by touch, with no display.", "playtest");
   command.require_subcommand(1)->fallthrough()->footer(std::string(kScriptHelp));
   AddRunOptions(command, options);
+  AddFaultOptions(command, fault, failOnce);
 
   AddModes(command, options, mode);
 
   try {
     command.parse(argc, argv);
     options.mayTakePictures |= !options.shotsFolder.empty();
-    return Play(options, mode);
+    if (fault) fault->once = failOnce;
+    return Play(options, fault, mode);
   } catch (const CLI::ParseError& error) {
     return command.exit(error);
   } catch (const std::exception& error) {

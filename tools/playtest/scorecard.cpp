@@ -5,7 +5,9 @@
 #include "core/services/service.h"
 #include "game/game.h"
 #include "game/player/player.h"
+#include "game/save/save_game_service.h"
 #include "messaging/hub.h"
+#include "messaging/signals/app.h"
 #include "messaging/signals/battle.h"
 #include "platform/time/time.h"
 #include "tasks/tasks_service.h"
@@ -13,6 +15,7 @@
 using namespace Vantu;
 
 Scorecard::Scorecard() {
+  Hub::Subscribe<Signals::AppLaunch>(this, [this] { _battleIndexAtStart = Game::Player().BattleIndex(); });
   Hub::Subscribe<Signals::PlayerBattleBegin>(this, [this] {
     _attemptBegan = Time::Now();
     _turns = 0;
@@ -40,6 +43,10 @@ void Scorecard::EndAttempt(int battleIndex, bool won) {
 void Scorecard::Report(Json& report) const {
   const bool started = Game::IsInitialised();
   report.Set("battleIndex", started ? Game::Player().BattleIndex() : 0);
+  report.Set("battleIndexAtStart", _battleIndexAtStart);
+  // As the game believes it last wrote, or loaded, its save.
+  const bool saved = started && Game::SaveGame()->SaveData();
+  report.Set("savedBattleIndex", saved ? Game::SaveGame()->SaveData()->player->battleIndex : -1);
   report.Set("chapter", started ? Game::Player().CurrentChapter() : 0);
   report.Set("tasksDone",
              started

@@ -13,6 +13,8 @@ class Scorecard : public Tracked {
  private:
   void EndAttempt(int battleIndex, bool won);
 
+  // As loaded, or -1 when the game never started.
+  int _battleIndexAtStart = -1;
   float _attemptBegan = 0;
   // The player's turns in this attempt at the battle.
   int _turns = 0;
