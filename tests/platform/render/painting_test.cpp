@@ -112,6 +112,30 @@ TEST_F(Painting, PicturesFillsAndBlendsShareOneDrawCall) {
   }
 }
 
+// Only the part in view is reckoned as pixels to paint, so a floor that runs on under the camera
+// does not seem to cover the screen many times over, and a small picture still shares its draw call.
+TEST(PaintingCost, AFloorRunningUnderTheCameraIsReckonedByWhatShows) {
+  Offscreen screen{256, 256};
+  const auto camera = SceneObject::Create("Eye")->Add<Camera>();
+  camera->Object()->SetPosition({0, 2, 0});
+  camera->Object()->SetEuler({-10, 0, 0});
+  const auto floor = SceneObject::Create("Floor")->Add<MeshRenderer>();
+  floor->mesh = Quad({{-100, -100}, {100, 100}});
+  floor->texture = Texture::FromBitmap({2, 2, kGreen});
+  floor->order = DrawOrder::kGround;
+  floor->Object()->SetEuler({90, 0, 0});
+  const auto sign = SceneObject::Create("Sign")->Add<MeshRenderer>();
+  sign->mesh = Quad({{-1, 1}, {1, 3}});
+  sign->texture = Texture::FromBitmap({2, 2, kRed});
+  sign->Object()->SetPosition({0, 0, 20});
+
+  screen.Capture();
+  EXPECT_THAT(screen.At(128, 5), Shows(kGreen));
+  EXPECT_THAT(screen.At(128, 250), Shows(kBlack));
+  EXPECT_THAT(screen.At(128, 89), Shows(kRed));
+  EXPECT_EQ(Renderer::DrawCalls(), 1);
+}
+
 TEST_F(Painting, MoreTexturesThanSlotsKeepTheirOwnColours) {
   for (int i = 0; i < 9; ++i) {
     AddCard(Rect::FromSize({i * 10, 0}, {10, 10}), kWhite)->texture =

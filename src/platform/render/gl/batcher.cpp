@@ -26,6 +26,28 @@ float TriangleArea(Vec2 a, Vec2 b, Vec2 c) {
   return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
 }
 
+// The part of a triangle inside the view, as a polygon of clip-space points.
+std::vector<Vec4> ClipToView(std::vector<Vec4> polygon) {
+  std::vector<Vec4> kept;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {1.0f, -1.0f}) {
+      kept.clear();
+      for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec4& from = polygon[i];
+        const Vec4& to = polygon[(i + 1) % polygon.size()];
+        const float fromInside = from.w - side * from[axis];
+        const float toInside = to.w - side * to[axis];
+        if (fromInside >= 0) kept.push_back(from);
+        if ((fromInside >= 0) != (toInside >= 0))
+          kept.push_back(glm::mix(from, to, fromInside / (fromInside - toInside)));
+      }
+      if (kept.size() < 3) return {};
+      std::swap(polygon, kept);
+    }
+  }
+  return polygon;
+}
+
 // The brush with the default material's own values folded in.
 Brush WithMaterialValues(Brush brush) {
   if (!brush.material) return brush;
@@ -177,8 +199,24 @@ float Batcher::KeepVisibleTriangles(std::span<const Vertex> vertices, std::span<
     if (!named && std::ranges::all_of(corners, isClear)) continue;
 
     _visible.insert(_visible.end(), corners.begin(), corners.end());
-    const bool inFront = a.clip.w > 0 && b.clip.w > 0 && c.clip.w > 0;
-    area += inFront ? TriangleArea(ToPixels(a.clip), ToPixels(b.clip), ToPixels(c.clip)) : wholeView;
+    if (!displaced) {
+      area += PixelsCovered(a, b, c);
+    } else {
+      const bool inFront = a.clip.w > 0 && b.clip.w > 0 && c.clip.w > 0;
+      area += inFront ? TriangleArea(ToPixels(a.clip), ToPixels(b.clip), ToPixels(c.clip)) : wholeView;
+    }
+  }
+  return area;
+}
+
+float Batcher::PixelsCovered(const Placed& a, const Placed& b, const Placed& c) const {
+  if ((a.outside | b.outside | c.outside) == 0) {
+    return TriangleArea(ToPixels(a.clip), ToPixels(b.clip), ToPixels(c.clip));
+  }
+  const std::vector<Vec4> inView = ClipToView({a.clip, b.clip, c.clip});
+  float area = 0;
+  for (std::size_t i = 1; i + 1 < inView.size(); ++i) {
+    area += TriangleArea(ToPixels(inView[0]), ToPixels(inView[i]), ToPixels(inView[i + 1]));
   }
   return area;
 }

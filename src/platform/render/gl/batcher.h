@@ -78,6 +78,8 @@ class Batcher final : public Painter {
   void Place(std::span<const Vertex> vertices, const Mat4& toWorld);
   float KeepVisibleTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                              const Material& material);
+  // Pixels of the view that the triangle covers.
+  float PixelsCovered(const Placed& a, const Placed& b, const Placed& c) const;
   Vec2 ToPixels(const Vec4& clip) const;
   int Join(const Material& material, const Texture* texture, ProgramFeatures needs, float area);
   void AppendTriangles(std::span<const Vertex> vertices, const Brush& brush, const Material& material,
