@@ -61,6 +61,15 @@ const Effect* EnabledEffect(const Camera& camera) {
   return effect && effect->IsEnabled() ? &*effect : nullptr;
 }
 
+// The reduced picture is soft even before it is blurred, so a light blur is faded in.
+constexpr float kFullyFadedIn = 0.3f;
+
+bool Glows(const BloomEffect* bloom, std::span<Drawable* const> drawables) {
+  return bloom && bloom->intensity > 0 && std::ranges::any_of(drawables, [&](const Drawable* drawable) {
+           return Layers::Includes(bloom->layerMask, drawable->Object()->Layer());
+         });
+}
+
 bool Stands(const Drawable& drawable) {
   return drawable.Order() >= DrawOrder::kStanding && drawable.Order() < DrawOrder::kEffects;
 }
@@ -81,7 +90,20 @@ void Compositor::Paint(const Camera& camera, std::span<Drawable* const> drawable
   Pass pass = PassFor(camera);
   if (!replacement.shader.empty()) pass.replacement = &replacement;
 
-  PaintBackground(camera, pass);
+  // Under a full blur only a quarter-size picture is seen, so there is no need to draw more than half.
+  const BlurEffect* blur = EnabledEffect<BlurEffect>(camera);
+  const float blurFactor = blur ? std::min(blur->blurFactor, 1.0f) : 0;
+  const bool drawnAtHalf = blurFactor >= kFullyFadedIn && !camera.target && !camera.backdrop &&
+                           !Glows(EnabledEffect<BloomEffect>(camera), drawables) &&
+                           !EnabledEffect<FilterEffect>(camera);
+  Pass drawn = pass;
+  if (drawnAtHalf) {
+    drawn.target = &Spare(pass.box, 2);
+    drawn.box = WholeOf(*drawn.target);
+    if (camera.clear == CameraClear::Nothing) Copy(*pass.target, pass.box, *drawn.target);
+  }
+
+  PaintBackground(camera, drawn);
   for (Drawable* drawable : drawables) {
     const bool canBeHidden = camera.backdrop && drawable->Order() < DrawOrder::kInterface;
     PaintDrawable(*drawable, canBeHidden ? PaintMode::ColourBehindDepth : PaintMode::Colour);
@@ -94,9 +116,9 @@ void Compositor::Paint(const Camera& camera, std::span<Drawable* const> drawable
   }
   _batcher.End();
 
-  if (const auto* bloom = EnabledEffect<BloomEffect>(camera)) Bloom(pass, *bloom, drawables);
-  if (const auto* filter = EnabledEffect<FilterEffect>(camera)) Filter(pass, filter->material);
-  if (const auto* blur = EnabledEffect<BlurEffect>(camera)) Blur(pass, std::min(blur->blurFactor, 1.0f));
+  if (const auto* bloom = EnabledEffect<BloomEffect>(camera)) Bloom(drawn, *bloom, drawables);
+  if (const auto* filter = EnabledEffect<FilterEffect>(camera)) Filter(drawn, filter->material);
+  if (blur) Blur(pass, blurFactor, drawnAtHalf);
 }
 
 Pass Compositor::PassFor(const Camera& camera) const {
@@ -175,9 +197,7 @@ void Compositor::Filter(const Pass& pass, const Material& material) {
   Cover(*pass.target, pass.box, {.texture = &picture, .material = &material}, PaintMode::Replace);
 }
 
-void Compositor::Blur(const Pass& pass, float factor) {
-  // The reduced picture is soft even before it is blurred, so a light blur is faded in.
-  constexpr float kFullyFadedIn = 0.3f;
+void Compositor::Blur(const Pass& pass, float factor, bool drawnAtHalf) {
   // A step wider than one pixel skips pixels, so it must follow a narrow one.
   constexpr std::array kSteps{1.0f, 1.5f};
   if (factor <= 0) return;
@@ -185,7 +205,7 @@ void Compositor::Blur(const Pass& pass, float factor) {
   // Halved twice, so that every pixel counts and nothing sparkles as the camera moves.
   const Texture& half = Spare(pass.box, 2);
   const Texture& quarter = Spare(pass.box, 4);
-  Copy(*pass.target, pass.box, half);
+  if (!drawnAtHalf) Copy(*pass.target, pass.box, half);
   Copy(half, WholeOf(half), quarter);
   for (const float step : kSteps) Soften(quarter, Spare(pass.box, 4, 1), step * factor);
 

@@ -29,7 +29,8 @@ class Compositor {
 
   void Bloom(const Pass& pass, const BloomEffect& bloom, std::span<Drawable* const> drawables);
   void Filter(const Pass& pass, const Material& material);
-  void Blur(const Pass& pass, float factor);
+  // Reduces the pass's picture, or the half-size one that was drawn in its place, and lays it back blurred.
+  void Blur(const Pass& pass, float factor, bool drawnAtHalf);
 
   // One of two spare targets at a fraction of the box's size.
   const Texture& Spare(const PixelBox& box, int divider, int which = 0);
