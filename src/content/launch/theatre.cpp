@@ -43,14 +43,16 @@ void AddLoosePage(Node stage, Vec2 at, float size, float seconds) {
       ->Add<Drift>(Motion{.reach = {14, 9}, .degrees = 18, .seconds = seconds});
 }
 
-// They are drawn facing left, so whoever stands on the left is turned round.
-void AddActor(Node stage, const char* figure, Vec2 feet, float size) {
+// They are drawn facing left, so whoever stands on the left is turned round. Each starts its idle
+// somewhere else in the loop, so that the two do not breathe and blink as one.
+void AddActor(Node stage, const char* figure, Vec2 feet, float size, float intoIdle) {
   Kit::Picture(stage, "Shadow", "shape_glow", {.at = feet, .size = {150, 30}}, Palette::Ink.WithAlpha(0.55f));
   const Node actor = Kit::Group(stage, figure, {.at = feet, .size = Vec2(1)});
   const auto skeleton = actor->Add<Skeleton>(figure);
   skeleton->size = size;
   skeleton->flipX = feet.x < 0;
   skeleton->Play("idle", true);
+  skeleton->SetClipTime(intoIdle);
   actor->Add<SkeletonGraphic>();
 }
 
@@ -83,8 +85,8 @@ void AddTheatre(Node canvas) {
   AddLoosePage(stage, {-112, 62}, 64, 5.1f);
   AddLoosePage(stage, {96, 78}, 52, 4.2f);
   AddLoosePage(stage, {8, -132}, 72, 6.3f);
-  AddActor(stage, "orvia", {-108, -248}, 0.48f);
-  AddActor(stage, "whiterabbit", {112, -248}, 0.43f);
+  AddActor(stage, "orvia", {-108, -248}, 0.48f, 0);
+  AddActor(stage, "whiterabbit", {112, -248}, 0.43f, 1.1f);
 
   AddProscenium(canvas);
   Kit::Picture(canvas, "Title", "launch_title", {{0.5f, 0.755f}, {}, {434, 248}})
