@@ -53,7 +53,7 @@ void ObjectiveController::OnStart() {
 
 void ObjectiveController::OnUpdate() {
   if (freeRoamCombat || Game::QuestSystem().isPlayingQuest()) {
-    cameraShakeValue = Math::Clamp01(cameraShakeValue - Time::Delta() / kShakeSeconds);
+    cameraShakeValue = Progress::Receded(cameraShakeValue, kShakeSeconds);
   }
   StepFullscreenTransition();
 }
@@ -184,7 +184,7 @@ void ObjectiveController::StepFullscreenTransition() {
     fullscreenDelay -= Time::Delta();
     if (fullscreenDelay <= 0) fullscreenFactor = Progress::Advanced(fullscreenFactor, kSecondsToFullscreen);
   } else if (fullscreenFactor > 0) {
-    fullscreenFactor = Math::Clamp01(fullscreenFactor - Time::Delta() / kSecondsToBattleLayout);
+    fullscreenFactor = Progress::Receded(fullscreenFactor, kSecondsToBattleLayout);
     if (fullscreenFactor == 0) Game::Player().showHUD();
   }
   ApplyLayout();

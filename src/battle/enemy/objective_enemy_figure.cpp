@@ -121,13 +121,13 @@ void ObjectiveEnemy::Flash(Color colour) {
 
 void ObjectiveEnemy::FadeTint() {
   if (tinted || tintFactor <= 0) return;
-  tintFactor = Math::Clamp01(tintFactor - Time::Delta() / kTintFadeSeconds);
+  tintFactor = Progress::Receded(tintFactor, kTintFadeSeconds);
   if (theRenderer) theRenderer->material.SetFloat("_TintFactor", tintFactor);
 }
 
 void ObjectiveEnemy::Wobble() {
   if (damageFactor <= 0 || !rootScaleBone) return;
-  damageFactor = Math::Clamp01(damageFactor - Time::Delta() / kWobbleSeconds);
+  damageFactor = Progress::Receded(damageFactor, kWobbleSeconds);
   const float angle = (1 - damageFactor) * kWobbleCycles * 2 * Math::kPi;
   const float squash = damageFactor * kWobbleSquash;
   rootScaleBone.SetScale({originalRootScaleX + std::sin(angle) * squash, 1 + std::cos(angle) * squash});

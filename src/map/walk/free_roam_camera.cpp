@@ -86,8 +86,7 @@ void FreeRoamController::rumbleCamera(float lengthOfTime) {
 
 void FreeRoamController::UpdateShake() {
   if (cameraShakeValue <= 0) return;
-  cameraShakeValue =
-      cameraRumbleTime > 0 ? Math::Clamp01(cameraShakeValue - Time::Delta() / cameraRumbleTime) : 0;
+  cameraShakeValue = cameraRumbleTime > 0 ? Progress::Receded(cameraShakeValue, cameraRumbleTime) : 0;
   Shaders::Globals().SetFloat("_Vantu_CameraShake", cameraShakeFactor().y);
 }
 
