@@ -1,42 +1,22 @@
 #include "battle/skirmish.h"
 
 #include "content/battle/battle_notices.h"
-#include "content/battle/encounters.h"
-#include "content/board/board.h"
-#include "content/kit/kit.h"
-#include "content/scenes/battle_stage.h"
-#include "content/screens/battle_screens.h"
-#include "content/team/special_stage.h"
 #include "core/extensions/text.h"
-#include "platform/physics/collider.h"
-#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "support/battle_clearing.h"
 #include "support/booted_game.h"
 
 using namespace Vantu;
 
 namespace {
 
-constexpr Vec3 kEye{0, 1.6f, 0};
 constexpr Vec3 kMarker{0, 0.5f, 4.5f};
 
 void BuildClearing(Node root) {
+  constexpr float kFieldOfView = 75;
+  constexpr float kTilt = 14;
   AddSceneBasics(root, GameStages::Battle);
-  BattleStage stage = BuildBattleStage(root, "Underwood");
-  stage.mainCamera->fieldOfView = 75;
-  stage.mainCamera->background = Palette::Moss;
-  stage.mainCamera->Object()->SetPosition(kEye);
-  stage.mainCamera->Object()->SetEuler({14, 0, 0});
-
-  const Node ground = root->AddChild("Ground");
-  ground->SetLayer(Layer::Ground);
-  ground->Add<GroundCollider>(Rect{{-50, -50}, {50, 50}});
-
-  BuildBoard(stage);
-  BuildSpecialStage(stage);
-  BuildEncounters(stage);
-  BuildBattleHud(stage);
-  BuildBattleNotices(stage);
+  BuildBattleNotices(BuildBattleClearing(root, kFieldOfView, kTilt));
 }
 
 }  // namespace

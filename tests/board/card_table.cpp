@@ -4,18 +4,12 @@
 #include "battle/encounter/objective_group.h"
 #include "battle/sequence/quest.h"
 #include "battle/sequence/quest_system.h"
-#include "content/battle/encounters.h"
-#include "content/board/board.h"
-#include "content/kit/kit.h"
-#include "content/scenes/battle_stage.h"
-#include "content/screens/battle_screens.h"
-#include "content/team/special_stage.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "messaging/signals/interface.h"
 #include "platform/input/input_feed.h"
-#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/widgets/pointer.h"
+#include "support/battle_clearing.h"
 #include "support/booted_game.h"
 #include "team/card.h"
 
@@ -24,20 +18,9 @@ using namespace Vantu;
 namespace {
 
 void BuildClearing(Node root) {
-  BattleStage stage = BuildBattleStage(root, "Underwood");
-  stage.mainCamera->fieldOfView = 70;
-  stage.mainCamera->background = Palette::Moss;
-  stage.mainCamera->Object()->SetPosition({0, 1.6f, 0});
-  stage.mainCamera->Object()->SetEuler({16, 0, 0});
-
-  const Node ground = root->AddChild("Ground");
-  ground->SetLayer(Layer::Ground);
-  ground->Add<GroundCollider>(Rect{{-50, -50}, {50, 50}});
-
-  BuildBoard(stage);
-  BuildSpecialStage(stage);
-  BuildEncounters(stage);
-  BuildBattleHud(stage);
+  constexpr float kFieldOfView = 70;
+  constexpr float kTilt = 16;
+  BuildBattleClearing(root, kFieldOfView, kTilt);
 }
 
 std::vector<int> IndicesOf(const GameBoard::PlayingCards& cards) {
