@@ -6,6 +6,7 @@
 #include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
 #include "core/util/interpolate.h"
+#include "core/util/progress.h"
 #include "fx/sprites/animated_fx.h"
 #include "platform/math/scalars.h"
 #include "platform/particles/ribbon_trail.h"
@@ -26,7 +27,7 @@ constexpr float kEdgeOn = 0.5f;
 // Up from 0 to 1 and down again, as t runs from 0 to 1.
 float Hump(float t) { return std::sin(Math::kPi * t); }
 
-float Advanced(float progress, float seconds) { return Clamp01(progress + Time::Delta() / seconds); }
+using Progress::Advanced;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
 #include "core/util/interpolate.h"
+#include "core/util/progress.h"
 #include "fx/script_helpers.h"
 #include "game/game.h"
 #include "game/player/player.h"
@@ -57,7 +58,7 @@ void DragDropCard::PlaceOverWorld(Vec3 point) {
 float DragDropCard::FlyToEnemy() {
   constexpr float kSeconds = 0.65f, kArc = 0.9f, kDistantScale = 0.1f;
   const float before = enemyStuckFactor;
-  const float progress = enemyStuckFactor = Math::Clamp01(before + Time::Delta() / kSeconds);
+  const float progress = enemyStuckFactor = Progress::Advanced(before, kSeconds);
 
   PlaceOverWorld(Math::Lerp(enemyStuckWorldPositionStart, getEnemyStuckToPosition(), progress) +
                  Axis::Up * kArc * std::sin(Math::kPi * progress));
