@@ -35,7 +35,7 @@ void AddFreeGift(const MapStage& stage) {
   icon->_sprites = {Sprite::Find("gift_icon_0"), Sprite::Find("gift_icon_1"), Sprite::Find("gift_icon_2")};
   icon->_tints = {Palette::Parchment, Palette::Candlelight, Palette::Gold};
 
-  // The badge covers the plain counter whenever it shows.
+  // The plain counter stands in for the badge while the badge is hidden.
   const Spot corner{Anchor::TopRight, {-4, -14}, {36, 38}};
   icon->_availableCounter = Kit::Text(object, "Counter", Style::Amount.Sized(24), corner);
   icon->_badge = Kit::Badge(object, "Badge", corner);

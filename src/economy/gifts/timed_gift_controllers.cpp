@@ -7,6 +7,7 @@
 #include "messaging/signals/economy.h"
 #include "messaging/signals/map.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/widgets.h"
 #include "ui/dialogs/modal_dialog.h"
 #include "ui/notices/ui_notification_badge.h"
 
@@ -56,7 +57,10 @@ void TimedGiftIconController::Refresh() {
   _ui->remainingTimeSeconds = Gifts().CalcSecondsUntilNextGift();
   _ui->showCounter = count < FreeGiftService::maxFreeGifts;
   _ui->Badge()->count = count;
-  _ui->Badge()->visible = count > 0 && ModalDialog::VisibleCount() == 0;
+  const bool badged = count > 0 && ModalDialog::VisibleCount() == 0;
+  _ui->Badge()->visible = badged;
+  // The badge hops to remind, so the plain counter beneath it is put away rather than left to peep out.
+  _ui->_availableCounter->Object()->SetActive(!badged);
 }
 
 void TimedGiftIconController::Remind() { _ui->Badge()->EnableBounce(Gifts().IsClaimPermitted()); }
