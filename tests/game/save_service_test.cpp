@@ -87,6 +87,34 @@ TEST_F(SaveService, ABrokenSaveGivesWayToTheBackup) {
   EXPECT_EQ(GoldIn(Provider::SaveGamePathBackup()), 70);
 }
 
+// The disk fails to read the save, and the backup too when asked; the saves after must not rotate the
+// unread files away.
+struct UnreadSaves : SaveService, testing::WithParamInterface<bool> {
+  static Files::Path SetAside(const Files::Path& file) { return file.string() + ".damaged"; }
+};
+
+TEST_P(UnreadSaves, AreSetAsideRatherThanRotatedAway) {
+  const bool backupFails = GetParam();
+  const Files::Path main = Provider::SaveGamePath();
+  const Files::Path backup = Provider::SaveGamePathBackup();
+  Put(main, SaveText(30));
+  Put(backup, SaveText(20));
+  Files::SetFaultRule([&](Files::Operation operation, const Files::Path& path) {
+    return operation == Files::Operation::Read && (path == main || (path == backup && backupFails));
+  });
+  gold = 0;
+  Start();
+  Files::SetFaultRule({});
+  EXPECT_EQ(gold, backupFails ? 0 : 20);
+
+  for (int saves = 0; saves < 2; ++saves) service->Save(false);
+  EXPECT_EQ(GoldIn(main), gold);
+  EXPECT_EQ(GoldIn(SetAside(main)), 30);
+  if (backupFails) EXPECT_EQ(GoldIn(SetAside(backup)), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackupReadsOrNot, UnreadSaves, testing::Bool());
+
 TEST_F(SaveService, ASupportFileIsLoadedOnce) {
   Put(Provider::SaveGamePath(), SaveText(10));
   Put(Provider::SaveGamePathCustomerSupport(), SaveText(999));

@@ -54,6 +54,13 @@ bool RotateFiles() {
   return FileIO::SafeMove(SaveGameServiceProvider::SaveGamePathTemp(), main);
 }
 
+// Out of the way of the saves after it, which would otherwise rotate it away, and kept for a rescue by
+// hand: the disk may only have failed to read it.
+void SetAside(const Path& file) {
+  if (Files::Exists(file) && !FileIO::SafeOverwrite(file, file.string() + ".damaged"))
+    logger.Error("Could not set {} aside", file.string());
+}
+
 auto Progress(const SaveGameData& save) {
   return std::tuple(save.player->battleIndex, save.task->completedTasks.size(), save.player->gold);
 }
@@ -224,11 +231,10 @@ bool SaveGameServiceProvider::LoadLocal() {
     if (loaded) return true;
   }
   if (LoadFile(SaveGamePath())) return true;
-  if (!LoadFile(SaveGamePathBackup())) return false;
-
-  // Or the next save would make the broken file the backup.
-  FileIO::SafeDelete(SaveGamePath());
-  return true;
+  const bool loaded = LoadFile(SaveGamePathBackup());
+  SetAside(SaveGamePath());
+  if (!loaded) SetAside(SaveGamePathBackup());
+  return loaded;
 }
 
 bool SaveGameServiceProvider::LoadFile(const Path& file) {
