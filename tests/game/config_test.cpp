@@ -94,14 +94,25 @@ TEST(Catalogue, KeepsTheFirstOfTwoWithOneCode) {
       1);
 }
 
+TEST(Catalogue, RefusesACreatureWithoutACode) {
+  // As a misspelt code is read.
+  EXPECT_THROW(CreatureCollectionAsset({{.code = CreatureCodes::Dodo, .name = "Dodo"}, {.name = "Heron"}}),
+               std::invalid_argument);
+  // One added in data takes a number of its own.
+  const CreatureCollectionAsset creatures({{.code = CreatureCodes{27}, .name = "Heron"}});
+  EXPECT_EQ(creatures.FindByCode(CreatureCodes{27}), creatures.FindByName("heron"));
+}
+
 TEST(Catalogue, EveryCreatureHasItsNumbersPicturesAndWords) {
   const auto catalogue = Resources::Load<CreatureCollectionAsset>("Data/Creatures/Creatures");
-  const GameConfig& config = Vantu::Game::Config();
   for (const auto& [code, codeName] : kEnumerators<CreatureCodes>) {
-    if (code == CreatureCodes::None) continue;
-    SCOPED_TRACE(codeName);
-    const CreatureDefinition* creature = catalogue->FindByCode(code);
-    ASSERT_TRUE(creature);
+    if (code != CreatureCodes::None) EXPECT_TRUE(catalogue->FindByCode(code)) << codeName;
+  }
+
+  const GameConfig& config = Vantu::Game::Config();
+  for (const auto& definition : catalogue->CreatureDefinitions()) {
+    const CreatureDefinition* creature = definition.get();
+    SCOPED_TRACE(creature->name);
     const GameConfigData::Creature* numbers = config.Data().GetCreature(creature->name);
     ASSERT_TRUE(numbers);
 

@@ -1,7 +1,10 @@
 // Tasks as they are done on the real map.
 
+#include <span>
+
 #include <gmock/gmock.h>
 
+#include "battle/sequence/quest_config.h"
 #include "battle/sequence/quest_system.h"
 #include "game/localisation/script_localization.h"
 #include "game/save/save_game_service.h"
@@ -98,7 +101,11 @@ TEST_F(VillageTasks, TheLastTaskOfAChapterOpensTheNext) {
   EXPECT_EQ(Game::Player().CurrentChapter(), 2);
   EXPECT_GT(FindObject("Fog_Chapter02")->LocalScale().x, 0);
   EXPECT_TRUE(FindObject("Popup_TASK_WELL"));
-  EXPECT_EQ(service->SpendPageCount(), 5 + 8) << "A task after a join counts once.";
+  int firstTwoChapters = 0;
+  for (const auto& chapter : std::span(Game::getQuestConfig().Data().chapters).first(2)) {
+    for (const auto& task : chapter.tasks) firstTwoChapters += task.pages;
+  }
+  EXPECT_EQ(service->SpendPageCount(), firstTwoChapters) << "A task after a join counts once.";
 }
 
 TEST_F(VillageTasks, ABattleThatIsRefusedLeavesTheMapFree) {

@@ -7,6 +7,9 @@
 
 CreatureCollectionAsset::CreatureCollectionAsset(std::vector<CreatureDefinition> definitions) {
   for (CreatureDefinition& given : definitions) {
+    // A misspelt code is read as none, which saves would then keep as another creature's.
+    if (given.code == CreatureCodes::None)
+      throw std::invalid_argument(fmt::format("The creature \"{}\" has no code.", given.name));
     if (const CreatureDefinition* earlier = FindByCode(given.code)) {
       Log::Error("Duplicate creature definition in `{}`. Creature code `{}` already added for `{}`",
                  given.name, given.code, earlier->name);

@@ -11,7 +11,7 @@
 
 class CreatureCollectionAsset {
  public:
-  // A second definition of a code is logged and left out; a second of a name throws.
+  // A second definition of a code is logged and left out; a second of a name, or one without a code, throws.
   explicit CreatureCollectionAsset(std::vector<CreatureDefinition> definitions);
 
   // In the order they were given.
