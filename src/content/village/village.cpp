@@ -74,7 +74,10 @@ void AddClouds(Node bank, const Plan& plan, const Quarter& quarter) {
       const Vec2 middle = quarter.origin + cell * kSpacing;
       if (!BelongsOver(plan, quarter, middle)) continue;
       const Vec2 foot = middle - Vec2(0, 1);
-      const Node cloud = AddScenery(bank, {chance.Pick(kClouds), foot, chance.Range(0.78f, 0.92f)})->Object();
+      // Every other one is turned round, so that a bank of three drawings does not repeat like wallpaper.
+      const float facing = (row + column) % 2 == 0 ? 1.f : -1.f;
+      const Node cloud =
+          AddScenery(bank, {chance.Pick(kClouds), foot, facing * chance.Range(0.78f, 0.92f)})->Object();
       cloud->SetPosition(cloud->Position() + Math::Normalised(kTowardsCamera) * kFloat);
     }
   }
