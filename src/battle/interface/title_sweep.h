@@ -8,7 +8,7 @@
 
 namespace Vantu::TitleSweep {
 
-// Called on each frame with the title's offset from the middle, in canvas units, and its opacity.
+// Called on each frame with the title's offset from the middle, in its parent's units, and its opacity.
 using Place = std::function<void(float offset, float opacity)>;
 
 Routine Cross(Place place);
