@@ -17,8 +17,7 @@ std::string RemoteText(const std::string& key) {
 
 std::string AdUnitAsset::AdUnitId() const {
   const auto platform = Framework::Service::Get<Services::Devices::IDevice>()->Platform();
-  const auto remote =
-      RemoteText(fmt::format("ads.units.{}.{}", _name, Extensions::ToLower(EnumName(platform))));
+  auto remote = RemoteText(fmt::format("ads.units.{}.{}", _name, Extensions::ToLower(EnumName(platform))));
   if (!Extensions::IsBlank(remote)) return remote;
 
   const auto network = Framework::Service::Get<Services::Ads::IAdsService>()->Mediator();

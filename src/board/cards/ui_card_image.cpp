@@ -34,7 +34,7 @@ void UICardImage::BuildMesh(Mesh& mesh, const Rect& area) {
   if (!sprite) return;
   const Vec2 outerSize = area.Size() + 2 * kRingWidth;
   const Vec2 ringShare = kRingWidth / outerSize;
-  for (const auto [side, outer] : kCorners) {
+  for (const auto& [side, outer] : kCorners) {
     mesh.AddVertex({.position = {(side - Object()->Pivot()) * (outer ? outerSize : area.Size()), 0},
                     .color = color,
                     .uv = UvOf(sprite, side),
@@ -49,7 +49,7 @@ void UICardImageTrail::BuildMesh(Mesh& mesh, const Rect& area) {
   if (!sprite) return;
   constexpr float kInset = 12;
   const Color invisibleWhite = color.WithAlpha(0);
-  for (const auto [side, trailing] : kCorners) {
+  for (const auto& [side, trailing] : kCorners) {
     const Vec2 corner = (side - Object()->Pivot()) * (area.Size() - kInset);
     mesh.AddVertex({.position = {trailing ? corner - velocity : corner, 0},
                     .color = trailing ? invisibleWhite : color,

@@ -39,7 +39,7 @@ void RegisterChest(std::string_view kind, std::string figure) {
     float scale;
     Vec2 feet;
   };
-  for (const Size size : {Size{"", 0.72f, kTable}, Size{"_large", 0.56f, {}}, Size{"_small", 0.24f, {}}}) {
+  for (const Size& size : {Size{"", 0.72f, kTable}, Size{"_large", 0.56f, {}}, Size{"_small", 0.24f, {}}}) {
     Template::Register(fmt::format("chest_animated_{}{}", kind, size.suffix), [=](Node root) {
       root->SetAnchoredPosition(size.feet);
       const auto skeleton = root->Add<Skeleton>(figure);

@@ -141,7 +141,7 @@ class Promise : public IPromise<T> {
   static IPromise<T> Rejected(Rejection rejection) { return Promise().Reject(std::move(rejection)); }
 
   IPromise<T> Resolve(T value) const {
-    const Promise self = *this;
+    Promise self = *this;
     auto& core = self.Typed();
     core.state = PromiseStates::Resolved;
     core.value = value;
@@ -151,7 +151,7 @@ class Promise : public IPromise<T> {
   }
 
   IPromise<T> Reject(Rejection rejection) const {
-    const Promise self = *this;
+    Promise self = *this;
     Promise::SetRejected(self, std::move(rejection));
     return self;
   }

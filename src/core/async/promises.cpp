@@ -55,7 +55,7 @@ IPromise<> All(const std::vector<IPromise<>>& promises) {
       std::make_shared<ptrdiff_t>(std::ssize(promises) - std::ranges::count(promises, IPromise<>()));
   if (*outstanding == 0) return Promise<>::Resolved();
 
-  const Promise<> result;
+  Promise<> result;
   for (const IPromise<>& promise : promises) {
     if (!promise) continue;
     promise.Else([result](const Rejection& rejection) { result.Reject(rejection); });

@@ -59,7 +59,7 @@ void ExamplePromiseSequenceUsage::OnEnable() {
 }
 
 IPromise<> ExamplePromiseSequenceUsage::StartTask(float seconds) {
-  const Promise<> task;
+  Promise<> task;
   StartRoutine(ResolveAloudAfter(seconds, task));
   return task;
 }

@@ -68,6 +68,12 @@ class IKeyValueDataStore : public IReadOnlyKeyValueDataStore {
       WriteFloat(key, value);
     } else if constexpr (std::same_as<T, int64_t> || std::same_as<T, double>) {
       WriteText(key, fmt::to_string(value));
+    } else if constexpr (std::same_as<T, std::optional<std::string>>) {
+      if (value) {
+        WriteText(key, *value);
+      } else {
+        Remove(key);
+      }
     } else if (const std::optional<std::string> text{value}) {
       WriteText(key, *text);
     } else {

@@ -118,7 +118,7 @@ StorePurchasingService::PurchaseRequest StorePurchasingService::TakePendingReque
     return request->Parameters().productId == product.definition.id;
   });
   if (found == _pendingRequests.end()) return nullptr;
-  const PurchaseRequest request = *found;
+  PurchaseRequest request = std::move(*found);
   _pendingRequests.erase(found);
   return request;
 }

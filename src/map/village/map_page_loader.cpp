@@ -15,7 +15,7 @@ void MapPageLoader::OnDestroy() {
 }
 
 IPromise<> MapPageLoader::Load(const SceneRef& sceneRef) {
-  const Promise<> loaded;
+  Promise<> loaded;
   _loadingPage = sceneRef;
   _sceneService->Load(sceneRef)
       .Then(this,
@@ -32,7 +32,7 @@ IPromise<> MapPageLoader::Load(const SceneRef& sceneRef) {
 }
 
 IPromise<> MapPageLoader::Unload(const SceneRef& sceneRef) {
-  const Promise<> unloaded;
+  Promise<> unloaded;
   _unloadingPage = sceneRef;
   _sceneService->Unload(sceneRef)
       .Then(this,

@@ -43,7 +43,7 @@ Outcome Rejected(Rejection rejection) { return Promise<>::Rejected(std::move(rej
 // Goes on with whichever step fits how `work` ended, and settles as that step does. Neither runs once
 // the owner has gone.
 Outcome Continue(PlayFabAuthentication* owner, Outcome work, auto onSuccess, auto onFailure) {
-  const Promise<> result;
+  Promise<> result;
   work.Then(owner, [=] { Forward(onSuccess(), result); });
   work.Else(owner, [=](const Rejection& rejection) { Forward(onFailure(rejection), result); });
   return result;

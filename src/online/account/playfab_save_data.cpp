@@ -17,7 +17,7 @@ auto Rejecting(auto promise) {
 }  // namespace
 
 IPromise<std::string> PlayFabSaveData::Download(std::string key) {
-  const Promise<std::string> promise;
+  Promise<std::string> promise;
   const auto received = [promise, key](const AccountBackEnd::Data& data) {
     const std::string value = data.ValueOr(key, "");
     Extensions::IsBlank(value) ? promise.Reject(NoDataRejection()) : promise.Resolve(value);
@@ -27,7 +27,7 @@ IPromise<std::string> PlayFabSaveData::Download(std::string key) {
 }
 
 IPromise<> PlayFabSaveData::Upload(std::string key, std::string json) {
-  const Promise<> promise;
+  Promise<> promise;
   AccountBackEnd::Get().UpdateData({{std::move(key), std::move(json)}},
                                    {[promise] { promise.Resolve(); }, Rejecting(promise)});
   return promise;

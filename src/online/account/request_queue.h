@@ -16,7 +16,7 @@ class RequestQueue {
   template <class Command, class... Arguments>
   auto Add(Arguments... arguments) {
     auto command = std::make_unique<Command>(std::move(arguments)...);
-    const auto response = command->Response();
+    auto response = command->Response();
     Append(std::move(command));
     return response;
   }

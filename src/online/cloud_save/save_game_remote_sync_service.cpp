@@ -78,7 +78,7 @@ IPromise<> SaveGameRemoteSyncService::TryUploadSave(const std::string& localSave
   }
 
   logger.Info("Fetching server save prior to upload.");
-  const Promise<> result;
+  Promise<> result;
   const auto compareAndUpload = [=, this](const std::string& serverSaveJson) {
     Forward(UploadIfBetter(localSaveJson, serverSaveJson), result);
   };
@@ -113,7 +113,7 @@ IPromise<> SaveGameRemoteSyncService::UploadIfBetter(const std::string& localSav
 }
 
 IPromise<> SaveGameRemoteSyncService::Upload(std::string saveJson) {
-  const Promise<> result;
+  Promise<> result;
   const IPromise<> upload = _onlineService->CloudData()->Upload(saveDataKey, std::move(saveJson));
   upload.Then([result] {
     logger.Info("Updated server save.");
@@ -133,7 +133,7 @@ IPromise<> SaveGameRemoteSyncService::SyncSaveGame() {
   const auto merge = [this](const std::string& serverSaveJson) {
     Log::Guard([&] { _saveGameService->LoadRemote(serverSaveJson); });
   };
-  const Promise<> result;
+  Promise<> result;
   Forward(_onlineService->CloudData()->Download(saveDataKey).Then(this, merge), result);
   return result;
 }

@@ -35,7 +35,7 @@ Routine OpenFirstThatWorks(std::vector<std::string> urls, Promise<std::string> p
 }  // namespace
 
 IPromise<std::string> UrlServiceProvider::TryOpenUrls(std::vector<std::string> urls) {
-  const Promise<std::string> promise;
+  Promise<std::string> promise;
   StartRoutine(OpenFirstThatWorks(std::move(urls), promise));
   return promise;
 }

@@ -19,19 +19,19 @@ AppleSignInClient::SignedIn Settling(Promise<LoginCredentials> promise) {
 }  // namespace
 
 IPromise<LoginCredentials> AppleAuthAsync::QuickLogin() const {
-  const Promise<LoginCredentials> promise;
+  Promise<LoginCredentials> promise;
   _client.QuickSignIn(Settling(promise), Rejecting(promise));
   return promise;
 }
 
 IPromise<LoginCredentials> AppleAuthAsync::Login() const {
-  const Promise<LoginCredentials> promise;
+  Promise<LoginCredentials> promise;
   _client.SignIn({.fullName = true, .email = true}, Settling(promise), Rejecting(promise));
   return promise;
 }
 
 IPromise<SignInCredentialState> AppleAuthAsync::GetCredentialStatus(std::string appleUserId) const {
-  const Promise<SignInCredentialState> promise;
+  Promise<SignInCredentialState> promise;
   const auto answered = [promise](SignInCredentialState state) { promise.Resolve(state); };
   _client.GetCredentialState(std::move(appleUserId), answered, Rejecting(promise));
   return promise;

@@ -36,7 +36,7 @@ IPromise<std::string> AppleAuthenticationServiceProvider::Login() {
   if (!_asyncApi) return TokenPromise::Rejected(UnsupportedPlatformRejection());
   if (_isLoggedIn) return TokenPromise::Resolved(identityToken);
 
-  const TokenPromise promise;
+  TokenPromise promise;
   StoringCredentials(_asyncApi->QuickLogin(), promise)
       .Else(this, [this, promise](const Rejection& rejection) {
         if (!IsCancellation(rejection)) LoginOnSheet(promise);

@@ -84,7 +84,7 @@ std::optional<DeepLinkResponse> DeepLinkResponse::TryParse(std::string_view rawJ
 }
 
 IPromise<SocialLoginResult> RestAPI::LogInWithReadPermissions(std::vector<std::string> permissions) {
-  const Promise<SocialLoginResult> promise;
+  Promise<SocialLoginResult> promise;
   SocialClient::Get().LogIn(std::move(permissions), [promise](const SocialLoginResult& result) {
     logger.Info("Login result");
     if (!result.error.empty()) {
@@ -102,13 +102,13 @@ IPromise<SocialLoginResult> RestAPI::LogInWithReadPermissions(std::vector<std::s
 }
 
 IPromise<DeepLinkResponse> RestAPI::GetAppLink() {
-  const Promise<DeepLinkResponse> promise;
+  Promise<DeepLinkResponse> promise;
   SocialClient::Get().GetAppLink(Settling(promise));
   return promise;
 }
 
 IPromise<DeepLinkResponse> Mobile::RestAPI::FetchDeferredAppLinkData() {
-  const Promise<DeepLinkResponse> promise;
+  Promise<DeepLinkResponse> promise;
   SocialClient::Get().FetchDeferredAppLink(Settling(promise));
   return promise;
 }

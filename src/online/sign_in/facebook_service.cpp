@@ -74,7 +74,7 @@ IPromise<std::string> FacebookService::Login() {
 
   isLoggingIn = true;
   logger.Info("Attempt login");
-  const Promise<std::string> promise;
+  Promise<std::string> promise;
   const auto login = Facebook::RestAPI::LogInWithReadPermissions({"gaming_profile"});
   login.Then(this, [this, promise](const SocialLoginResult& result) {
     _accessToken = result.token;

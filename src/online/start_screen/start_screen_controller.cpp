@@ -106,7 +106,7 @@ Routine StartScreenController::WaitForConsent() {
 }
 
 IPromise<bool> StartScreenController::LoginUser() {
-  const Promise<bool> online;
+  Promise<bool> online;
   const auto succeed = [online] { online.Resolve(true); };
   const auto playAsGuest = [=, this](const Rejection& rejection) {
     if (rejection.Is<Integrations::PlayFab::LinkBrokenRejection>()) {
@@ -121,7 +121,7 @@ IPromise<bool> StartScreenController::LoginUser() {
 IPromise<> StartScreenController::LoginLinked() {
   if (!IsLinked()) return Promise<>::Rejected(Integrations::PlayFab::NotLinkedRejection());
 
-  const Promise<> result;
+  Promise<> result;
   const IPromise<> login = Account()->LoginLinked();
   login.Then(this, [this, result] {
     SetPlay(true);
@@ -132,7 +132,7 @@ IPromise<> StartScreenController::LoginLinked() {
 }
 
 IPromise<> StartScreenController::LoginAnonymously() {
-  const Promise<> result;
+  Promise<> result;
   const IPromise<> login = Account()->LoginAnonymous();
   login.Then([result] { result.Resolve(); });
   login.Else(this, [this, result](const Rejection& rejection) {

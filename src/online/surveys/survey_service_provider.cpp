@@ -118,7 +118,8 @@ void SurveyServiceProvider::Serve(IUserSurvey& survey) {
 }
 
 void SurveyServiceProvider::OnCompleted(IUserSurvey& survey) {
-  const std::string id = survey.Id();
+  // A copy: those told that the survey is no longer pending, or that it is done, may close it.
+  const std::string id = survey.Id();  // NOLINT(performance-unnecessary-copy-initialization)
   if (IsCompleted(id)) return logger.Warn("Survey with id `{}` already completed.", id);
   if (_pendingSurveyId->Value() == id) ClearPending();
 

@@ -72,7 +72,7 @@ std::optional<std::string> UserSurvey12Traits::BuildSurveyUrl(const std::string&
   const std::optional<std::string> encryptedId = EncryptToHex(playerId, _encodeSecretKey);
   if (!encryptedId) return std::nullopt;
 
-  const std::string address = UrlBuilder(_surveyUrl).AddParameter("playerid", *encryptedId).GetUrl();
+  std::string address = UrlBuilder(_surveyUrl).AddParameter("playerid", *encryptedId).GetUrl();
   logger.Info("Plain ID: {}", playerId);
   logger.Info("Encrypted ID in Hex Format: {}", *encryptedId);
   logger.Info("Survey URL: {}", address);
@@ -109,7 +109,7 @@ std::optional<std::string> UserSurvey12Traits::DecodeToken(const std::string& to
   const auto plain = cipher ? AES256Encoder::Decrypt(*cipher, BytesOf(_decodeSecretKey)) : std::nullopt;
   if (!plain) return std::nullopt;
 
-  const std::string decoded = TextOf(*plain);
+  std::string decoded = TextOf(*plain);
   logger.Info("Token: {}", token);
   logger.Info("Decrypted ID: {}", WithoutPadding(decoded));
   return decoded;
