@@ -47,7 +47,7 @@ float GroundCollider::HeightAt(Vec2 point) const {
       glm::min(glm::ivec2(Math::FloorToInt(onGrid.x), Math::FloorToInt(onGrid.y)), _samples - 2);
   const Vec2 inCell = onGrid - Vec2(cell);
   const auto alongRow = [&](int row) {
-    const auto first = static_cast<std::size_t>(row * _samples.x + cell.x);
+    const std::size_t first = static_cast<std::size_t>(row) * _samples.x + cell.x;
     return Math::Lerp(_heights[first], _heights[first + 1], inCell.x);
   };
   return Math::Lerp(alongRow(cell.y), alongRow(cell.y + 1), inCell.y);

@@ -21,7 +21,8 @@ void Image::SizeToSprite() {
 }
 
 void Image::BuildMesh(Mesh& mesh, const Rect& area) {
-  ImageShape shown = *this;
+  // The shape alone, with the sprite that shows now.
+  ImageShape shown = static_cast<const ImageShape&>(*this);
   shown.sprite = ShownSprite();
   AddImage(mesh, shown, area, color);
 }
