@@ -4,9 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "content/kit/kit.h"
 #include "platform/audio/audio_clip.h"
 
 struct BattleStage;
+class UICanvasPanel;
+class UIRedealButton;
 
 // Sets stage.board and stage.powerDialog.
 void BuildBoard(BattleStage& stage);
@@ -18,3 +21,8 @@ void BuildPowerDialog(BattleStage& stage);
 
 // NAME_1 to NAME_count.
 std::vector<AudioClip> LoadSoundVariants(std::string_view name, int count);
+
+// A redeal button on a text button built in `root`: the overlay that greys it while it is blocked,
+// and the gleam it flashes, over `gleam`. The badge that counts the redeals is the caller's.
+Ref<UIRedealButton> AddRedealButton(Node root, const Ref<UICanvasPanel>& panel, const Kit::ButtonParts& parts,
+                                    const Spot& gleam);

@@ -84,23 +84,14 @@ Ref<UINoticeIndicator> AddBuyNotice(Node pile) {
   return notice;
 }
 
-Ref<UIRedealButton> AddRedealButton(Node deck) {
+Ref<UIRedealButton> AddDeckRedealButton(Node deck) {
   const Node root = Kit::Group(deck, "RedealButton", {Anchor::Bottom, {0, -48}, {156, 78}});
   root->Add<Canvas>();
   root->Add<CanvasGroup>();
   const auto panel = root->Add<UICanvasPanel>();
 
   const auto parts = Kit::TextButton(root, "Button", Tone::Choice, {.size = root->Size()});
-  const auto redeal = root->Add<UIRedealButton>();
-  redeal->_canvasPanel = panel;
-  redeal->_button = parts.button;
-  redeal->_namelabel = parts.label;
-  redeal->_blockOverlay = Kit::Backing(parts.object, "Block", "button_disabled");
-  redeal->_blockOverlay->SetAlpha(0);
-
-  const Node gleam = Kit::Group(parts.object, "Sheen", {.at = {0, 5}, .size = {136, 52}});
-  redeal->_sheenVfx = Effects::Flip(gleam, "redeal_gleam", 0.5f, Ending::Hide);
-  gleam->SetActive(false);
+  const auto redeal = AddRedealButton(root, panel, parts, {.at = {0, 5}, .size = {136, 52}});
 
   const auto badge = Kit::Picture(parts.object, "Badge", "round_rose", {Anchor::TopRight, {-6, 2}, {52, 52}});
   redeal->_counterLabel = Kit::Text(badge->Object(), "Count", Style::Amount.Sized(30), {.at = {0, 3}});
@@ -117,6 +108,22 @@ Node AddHintArrow(Node deck) {
 
 }  // namespace
 
+Ref<UIRedealButton> AddRedealButton(Node root, const Ref<UICanvasPanel>& panel, const Kit::ButtonParts& parts,
+                                    const Spot& gleam) {
+  const auto redeal = root->Add<UIRedealButton>();
+  redeal->_canvasPanel = panel;
+  redeal->_button = parts.button;
+  redeal->_namelabel = parts.label;
+  redeal->_blockOverlay = Kit::Backing(parts.object, "Block", "button_disabled");
+  redeal->_blockOverlay->SetAlpha(0);
+
+  const Node sheen = Kit::Group(parts.object, "Sheen", gleam);
+  constexpr float kGleamSeconds = 0.5f;
+  redeal->_sheenVfx = Effects::Flip(sheen, "redeal_gleam", kGleamSeconds, Ending::Hide);
+  sheen->SetActive(false);
+  return redeal;
+}
+
 void BuildDeck(const BattleStage& stage) {
   GameBoard& board = *stage.board;
   constexpr Vec2 kOutOfSight{-2000, 400};
@@ -127,7 +134,7 @@ void BuildDeck(const BattleStage& stage) {
   board._dealCard->_button = Kit::Pressable(pile);
   board._dealCard->_redealCard = AddRedealSign(pile);
   board._dealCard->_noticeIndicator = AddBuyNotice(pile);
-  board._dealCard->_redealButton = AddRedealButton(deck);
+  board._dealCard->_redealButton = AddDeckRedealButton(deck);
   board._dealCard->Pressed += {stage.board, &GameBoard::OnRedealButtonPressed};
   board._dealCard->_redealButton->Pressed += {stage.board, &GameBoard::OnRedealButtonPressed};
 

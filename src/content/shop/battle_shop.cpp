@@ -2,7 +2,7 @@
 
 #include "board/widgets/ui_redeal_button.h"
 #include "board/widgets/ui_redeal_card.h"
-#include "content/effects/flipbooks.h"
+#include "content/board/board.h"
 #include "content/kit/screens.h"
 #include "content/scenes/battle_stage.h"
 #include "content/shop/shop.h"
@@ -48,15 +48,7 @@ void AddBuyRedealButton(Node hud) {
   parts.label->style = Style::Amount.Sized(21).text;
   parts.label->Object()->Stretch({8, 14}, {8, 6});
 
-  const auto button = root->Add<UIRedealButton>();
-  button->_canvasPanel = panel;
-  button->_button = parts.button;
-  button->_namelabel = parts.label;
-  button->_blockOverlay = Kit::Backing(parts.object, "Block", "button_disabled");
-  button->_blockOverlay->SetAlpha(0);
-  const Node gleam = Kit::Group(parts.object, "Sheen", {.at = {0, 4}, .size = {98, 36}});
-  button->_sheenVfx = Effects::Flip(gleam, "redeal_gleam", 0.5f, Effects::Ending::Hide);
-  gleam->SetActive(false);
+  const auto button = AddRedealButton(root, panel, parts, {.at = {0, 4}, .size = {98, 36}});
   const Node badge =
       Kit::Picture(parts.object, "Badge", "round_rose", {Anchor::Bottom, {0, -4}, {38, 38}})->Object();
   button->_counterLabel = Kit::Text(badge, "Count", Style::Amount.Sized(22), {.at = {0, 2}});
