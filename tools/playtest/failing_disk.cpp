@@ -1,5 +1,6 @@
 #include "playtest/failing_disk.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <mutex>
@@ -58,15 +59,15 @@ struct FailingDisk::State {
   DiskFault fault;
   std::mutex mutex;
   int saves = 0;
-  // Since the start of this save; none counted outside a save.
+  // Since the start of this save; none counted outside a save. The start of the run is the first.
   int seen = 0;
   double saveEnds = kSaveSeconds;
   std::vector<std::string> failed;
 
   bool ShouldFail(Operation operation, const Files::Path& path) {
     const Files::Path& folder = DataFolder::Path();
-    const auto [inFolder, rest] = std::ranges::mismatch(folder, path);
-    if (inFolder != folder.end() || path.filename() == kClockFile) return false;
+    if (std::ranges::mismatch(folder, path).in1 != folder.end() || path.filename() == kClockFile)
+      return false;
 
     const std::scoped_lock lock(mutex);
     const double now = Time::Real();
