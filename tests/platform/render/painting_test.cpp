@@ -136,6 +136,39 @@ TEST(PaintingCost, AFloorRunningUnderTheCameraIsReckonedByWhatShows) {
   EXPECT_EQ(Renderer::DrawCalls(), 1);
 }
 
+// Pictures too large to share a call with another texture: those that lie apart still share calls
+// with their like, and those that overlap keep their order.
+TEST(PaintingCost, PicturesApartShareDrawCallsAndOverlapsKeepTheirOrder) {
+  Offscreen screen{512, 512};
+  screen.AddPixelCamera();
+  const TexturePtr green = Texture::FromBitmap({2, 2, kGreen});
+  const TexturePtr red = Texture::FromBitmap({2, 2, kRed});
+  int depth = 0;
+  const auto add = [&](const TexturePtr& texture, Vec2 corner) {
+    const auto picture = SceneObject::Create("Picture")->Add<MeshRenderer>();
+    picture->mesh = Quad(Rect::FromSize(corner, {210, 210}));
+    picture->texture = texture;
+    picture->Object()->SetPosition({0, 0, static_cast<float>(--depth)});
+  };
+
+  for (const float x : {0.0f, 260.0f}) {
+    add(green, {x, 0});
+    add(red, {x + 20, 20});
+  }
+  screen.Capture();
+  EXPECT_EQ(Renderer::DrawCalls(), 2);
+  for (const int x : {10, 270}) EXPECT_THAT(screen.At(x, 10), Shows(kGreen)) << "at x = " << x;
+  for (const int x : {120, 380}) EXPECT_THAT(screen.At(x, 120), Shows(kRed)) << "at x = " << x;
+
+  for (const float x : {0.0f, 20.0f}) add(green, {x, 280});
+  add(red, {100, 260});
+  add(green, {200, 280});
+  screen.Capture();
+  EXPECT_THAT(screen.At(250, 400), Shows(kGreen));
+  EXPECT_THAT(screen.At(150, 400), Shows(kRed));
+  EXPECT_EQ(Renderer::DrawCalls(), 3);
+}
+
 TEST_F(Painting, MoreTexturesThanSlotsKeepTheirOwnColours) {
   for (int i = 0; i < 9; ++i) {
     AddCard(Rect::FromSize({i * 10, 0}, {10, 10}), kWhite)->texture =

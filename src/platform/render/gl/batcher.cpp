@@ -1,5 +1,7 @@
 #include "platform/render/gl/batcher.h"
 
+#include <limits>
+
 #include <GLES3/gl3.h>
 
 #include "platform/render/gl/texture_store.h"
@@ -11,6 +13,8 @@ namespace {
 // software driver. Anything larger gets a draw call of its own.
 constexpr float kDrawCallInPixels = 40'000;
 constexpr float kInvisible = 0.5f / 255;
+// How many batches may wait to be drawn, and so how far back triangles may look for one to join.
+constexpr std::size_t kWaitingBatches = 8;
 
 Vec4 ToVec4(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
@@ -156,7 +160,7 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const std::uint32
       .remap = brush.field.has_value(),
       .add = brush.flash.a > 0 || (brush.fogged && _pass.fog.enabled && !brush.additive),
       .cutOut = _stampingMask || _mode == PaintMode::Depth};
-  const int slot = Join(material, brush.texture, needs, area);
+  const int slot = Join(material, brush.texture, needs, area, BoxAroundVisible(material));
 
   AppendTriangles(vertices, brush, material, slot);
   if (brush.field && brush.texture) SharpenField(vertices, brush);
@@ -221,34 +225,76 @@ float Batcher::PixelsCovered(const Placed& a, const Placed& b, const Placed& c) 
   return area;
 }
 
+Batcher::Box Batcher::BoxAroundVisible(const Material& material) const {
+  const Box wholeView{Vec2(_pass.box.x, _pass.box.y) - 1.0f,
+                      Vec2(_pass.box.x + _pass.box.width, _pass.box.y + _pass.box.height) + 1.0f};
+  const bool displaced = !material.shader.empty() &&
+                         Shaders::Find(material.shader)->vertex.find("position") != std::string::npos;
+  if (displaced) return wholeView;
+
+  Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const std::uint32_t index : _visible) {
+    const Vec4& clip = _placed[index].clip;
+    if (clip.w <= 0) return wholeView;
+    const Vec2 pixel = ToPixels(clip);
+    box.low = glm::min(box.low, pixel);
+    box.high = glm::max(box.high, pixel);
+  }
+  // A pixel is painted when its middle is inside, so a pixel's width of margin is enough.
+  return {box.low - 1.0f, box.high + 1.0f};
+}
+
 Vec2 Batcher::ToPixels(const Vec4& clip) const {
   const Vec2 share = Vec2(clip) / clip.w * 0.5f + 0.5f;
   return Vec2(_pass.box.x, _pass.box.y) + share * Vec2(_pass.box.width, _pass.box.height);
 }
 
-// Makes the batch ready for new triangles, drawing it first if they cannot or should not share it.
-// Returns their texture's slot.
-int Batcher::Join(const Material& material, const Texture* texture, ProgramFeatures needs, float area) {
-  const bool isNewTexture = texture && std::ranges::find(_textures, texture) == _textures.end();
-  const bool mixesFillAndPicture = (needs.textures == 0) != (_features.textures == 0);
-  const ProgramFeatures shared{.textures = _features.textures + isNewTexture,
-                               .remap = _features.remap || needs.remap || mixesFillAndPicture,
-                               .add = _features.add || needs.add,
+// Finds a batch for new triangles, beginning a new one if they cannot or should not share any that
+// they may join. Returns their texture's slot.
+int Batcher::Join(const Material& material, const Texture* texture, ProgramFeatures needs, float area,
+                  const Box& box) {
+  _joined = nullptr;
+  for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
+    if (TryJoin(*batch, material, texture, needs, area)) {
+      _joined = &*batch;
+      break;
+    }
+    if (std::ranges::any_of(batch->covers, [&](const Box& other) { return other.Meets(box); })) break;
+  }
+
+  if (!_joined) {
+    if (_batches.size() == kWaitingBatches) DrawOldest();
+    if (_spareBatches.empty()) _spareBatches.emplace_back();
+    _batches.push_back(std::move(_spareBatches.back()));
+    _spareBatches.pop_back();
+    _joined = &_batches.back();
+    _joined->material = material;
+    _joined->features = needs;
+    _joined->area = area;
+    if (texture) _joined->textures.push_back(texture);
+  }
+  _joined->covers.push_back(box);
+  if (!texture) return 0;
+  return static_cast<int>(std::ranges::find(_joined->textures, texture) - _joined->textures.begin());
+}
+
+bool Batcher::TryJoin(Batch& batch, const Material& material, const Texture* texture, ProgramFeatures needs,
+                      float area) {
+  const bool isNewTexture = texture && std::ranges::find(batch.textures, texture) == batch.textures.end();
+  const bool mixesFillAndPicture = (needs.textures == 0) != (batch.features.textures == 0);
+  const ProgramFeatures shared{.textures = batch.features.textures + isNewTexture,
+                               .remap = batch.features.remap || needs.remap || mixesFillAndPicture,
+                               .add = batch.features.add || needs.add,
                                .cutOut = needs.cutOut};
 
-  const float slowedPixels = (shared == _features ? 0 : _area) + (shared == needs ? 0 : area);
-  const bool joins = !_indices.empty() && shared.textures <= ProgramFeatures::kMaxTextures &&
-                     slowedPixels < kDrawCallInPixels && material == _material;
-  if (!joins) {
-    Flush();
-    _material = material;
-  }
-  _features = joins ? shared : needs;
-  _area += area;
-
-  if (!texture) return 0;
-  if (isNewTexture || !joins) _textures.push_back(texture);
-  return static_cast<int>(std::ranges::find(_textures, texture) - _textures.begin());
+  const float slowedPixels = (shared == batch.features ? 0 : batch.area) + (shared == needs ? 0 : area);
+  const bool joins = shared.textures <= ProgramFeatures::kMaxTextures && slowedPixels < kDrawCallInPixels &&
+                     material == batch.material;
+  if (!joins) return false;
+  batch.features = shared;
+  batch.area += area;
+  if (isNewTexture) batch.textures.push_back(texture);
+  return true;
 }
 
 void Batcher::AppendTriangles(std::span<const Vertex> vertices, const Brush& brush, const Material& material,
@@ -262,8 +308,8 @@ void Batcher::AppendTriangles(std::span<const Vertex> vertices, const Brush& bru
 
   for (const std::uint32_t i : _visible) {
     const bool isNew = !_placed[i].batchIndex;
-    if (isNew) _placed[i].batchIndex = static_cast<std::uint32_t>(_vertices.size());
-    _indices.push_back(*_placed[i].batchIndex);
+    if (isNew) _placed[i].batchIndex = static_cast<std::uint32_t>(_joined->vertices.size());
+    _joined->indices.push_back(*_placed[i].batchIndex);
     if (!isNew) continue;
 
     const Vertex& vertex = vertices[i];
@@ -272,7 +318,7 @@ void Batcher::AppendTriangles(std::span<const Vertex> vertices, const Brush& bru
     const float strength = _mode == PaintMode::Silhouette ? 0 : opacity;
     const float fog = fogged ? _pass.fog.AmountAt(glm::distance(_placed[i].world, _pass.view.position)) : 0;
 
-    _vertices.push_back({
+    _joined->vertices.push_back({
         .position = _placed[i].world,
         .uv = vertex.uv,
         .multiply = {Vec3(colour) * (strength * (1 - brush.flash.a) * (1 - fog)),
@@ -300,7 +346,7 @@ void Batcher::SharpenField(std::span<const Vertex> vertices, const Brush& brush)
     // Very small glyphs would otherwise show the whole of their quads, faintly.
     const float bias = std::min(0.5f - brush.field->edge * gain, 0.0f);
     for (const std::uint32_t index : std::span(_visible).subspan(i, 3)) {
-      BatchVertex& appended = _vertices[*_placed[index].batchIndex];
+      BatchVertex& appended = _joined->vertices[*_placed[index].batchIndex];
       appended.gain = gain;
       appended.bias = bias;
     }
@@ -378,19 +424,29 @@ void Batcher::ApplyMaskTest() {
 }
 
 void Batcher::Flush() {
-  if (!_indices.empty()) {
-    _programs.Get(_material.shader, _features).Use(_pass.view, _material);
-    for (int slot = 0; const Texture* texture : _textures) TextureStore::Bind(*texture, slot++);
+  while (!_batches.empty()) DrawOldest();
+}
 
-    glBufferData(GL_ARRAY_BUFFER, std::span(_vertices).size_bytes(), _vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+void Batcher::DrawOldest() {
+  Batch& batch = _batches.front();
+  if (!batch.indices.empty()) {
+    _programs.Get(batch.material.shader, batch.features).Use(_pass.view, batch.material);
+    for (int slot = 0; const Texture* texture : batch.textures) TextureStore::Bind(*texture, slot++);
+
+    glBufferData(GL_ARRAY_BUFFER, std::span(batch.vertices).size_bytes(), batch.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(batch.indices).size_bytes(), batch.indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++_drawCalls;
   }
-  _vertices.clear();
-  _indices.clear();
-  _textures.clear();
-  _material = {};
-  _features = {};
-  _area = 0;
+  batch.vertices.clear();
+  batch.indices.clear();
+  batch.textures.clear();
+  batch.covers.clear();
+  batch.material = {};
+  batch.features = {};
+  batch.area = 0;
+  _spareBatches.push_back(std::move(batch));
+  _batches.erase(_batches.begin());
 }

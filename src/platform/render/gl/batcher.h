@@ -74,14 +74,39 @@ class Batcher final : public Painter {
     const Texture* texture;
   };
 
+  // Screen pixels, from the bottom left.
+  struct Box {
+    Vec2 low;
+    Vec2 high;
+    bool Meets(const Box& other) const {
+      return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+    }
+  };
+
+  // Triangles that will go to the device in one draw call.
+  struct Batch {
+    std::vector<BatchVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<const Texture*> textures;
+    Material material;
+    ProgramFeatures features;
+    float area = 0;           // Pixels.
+    std::vector<Box> covers;  // Where each of its Draw calls lies.
+  };
+
   const Material& MaterialFor(const Brush& brush);
   void Place(std::span<const Vertex> vertices, const Mat4& toWorld);
   float KeepVisibleTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                              const Material& material);
+  Box BoxAroundVisible(const Material& material) const;
   // Pixels of the view that the triangle covers.
   float PixelsCovered(const Placed& a, const Placed& b, const Placed& c) const;
   Vec2 ToPixels(const Vec4& clip) const;
-  int Join(const Material& material, const Texture* texture, ProgramFeatures needs, float area);
+  int Join(const Material& material, const Texture* texture, ProgramFeatures needs, float area,
+           const Box& box);
+  bool TryJoin(Batch& batch, const Material& material, const Texture* texture, ProgramFeatures needs,
+               float area);
+  void DrawOldest();
   void AppendTriangles(std::span<const Vertex> vertices, const Brush& brush, const Material& material,
                        int slot);
   void SharpenField(std::span<const Vertex> vertices, const Brush& brush);
@@ -105,13 +130,11 @@ class Batcher final : public Painter {
   std::vector<Placed> _placed;
   std::vector<std::uint32_t> _visible;
 
-  // The batch being gathered.
-  std::vector<BatchVertex> _vertices;
-  std::vector<std::uint32_t> _indices;
-  std::vector<const Texture*> _textures;
-  Material _material;
-  ProgramFeatures _features;
-  float _area = 0;  // Pixels.
+  // Batches waiting to be drawn, in order. Triangles may join an earlier one than the last when they
+  // overlap nothing in those after it, for then the order makes no difference to the picture.
+  std::vector<Batch> _batches;
+  std::vector<Batch> _spareBatches;
+  Batch* _joined = nullptr;  // The one that the triangles in hand go to.
 
   int _drawCalls = 0;
   int _visibleCount = 0;
