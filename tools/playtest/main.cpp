@@ -16,6 +16,7 @@
 #include "playtest/scorecard.h"
 #include "playtest/script.h"
 #include "playtest/sight.h"
+#include "playtest/tour.h"
 
 namespace {
 
@@ -112,6 +113,16 @@ void AddModes(CLI::App& command, RunOptions& options, Mode& mode) {
           },
           "For this many game minutes")
       ->required();
+
+  command
+      .add_subcommand("tour",
+                      "From an empty data folder, bring up every screen and window once; with --shots, "
+                      "photograph each")
+      ->callback([&] {
+        // Its chests, pages and lives come from the developer tools.
+        LaunchOptions::Current().developer = true;
+        mode = TakeTheTour;
+      });
 
   command.add_subcommand("script", "Follow written commands")
       ->add_option_function<std::string>(

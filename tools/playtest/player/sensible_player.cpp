@@ -82,7 +82,7 @@ void SensiblePlayer::TakeATurn(bool mayStartBattles) {
   _run.Step(kFramesToThink);
   NoteProgress();
   if (Time::Now() - _screenSince < kSecondsForAScreenToSettle) return;
-  _run.Photograph(_screen);
+  if (_takesPictures) _run.Photograph(_screen);
 
   const auto board = Game::Board();
   const bool touched = AnswerPrompt() || (board ? !ModalDialog::Top() && _cardPlayer.Act(*board)

@@ -16,6 +16,8 @@ class SensiblePlayer {
   // nothing it does gets it any further.
   void PlayUntilBattle(int battleIndex);
   void PlayFor(float seconds);
+  // For a caller that chooses its own pictures.
+  void TakeNoPictures() { _takesPictures = false; }
 
  private:
   void TakeATurn(bool mayStartBattles);
@@ -28,6 +30,7 @@ class SensiblePlayer {
   CardPlayer _cardPlayer;
   Villager _villager;
 
+  bool _takesPictures = true;
   std::string _situation;
   std::string _screen;
   float _lastProgress = 0;
