@@ -304,8 +304,18 @@ void Tour::VisitChests() {
 void Tour::VisitTheWheelAndGifts() {
   if (Visit("FreeGift/Gift/Icon", "gift", 2)) BackToTheMap();
   Console("chargeWheel");
-  if (Visit("PrizeWheelIcon/Icon", "prize_wheel")) {
-    if (Visit("Spin", "prize_wheel_spun", 8)) BackToTheMap();
+  if (Visit("PrizeWheelIcon/Icon", "prize_wheel", kSecondsToSpeak)) {
+    // A spin is paid for with an advert.
+    if (Visit("Spin", "prize_wheel_advert", 2)) {
+      _dialogsSeen.emplace_back("Screen");
+      _sightings.push_back({"prize_wheel_prize",
+                            [] {
+                              const auto top = ModalDialog::Top();
+                              return Shows("PrizeWheel/Wheel") && !(top && top->Object()->Name() == "Screen");
+                            },
+                            4});
+    }
+    BackToTheMap();
   }
 }
 
@@ -348,6 +358,8 @@ void Tour::Take() {
   VisitTheWheelAndGifts();
   LoseABattle();
   VisitOtherChapters();
+  // By now a sale has begun.
+  if (Visit("SaleSign", "shop_sale")) Back();
   for (const auto& unseen : _sightings) fmt::print("tour: never saw {}\n", unseen.picture);
 }
 
