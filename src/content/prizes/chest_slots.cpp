@@ -189,7 +189,7 @@ Node AddCountdownClock(Node parent, const Spot& spot) {
 void BuildChestSlots(const MapStage& stage) {
   const Node holder = Kit::Group(stage.gameCanvas, "HUDBG");
   holder->SetSiblingIndex(stage.popups->SiblingIndex() + 1);
-  const Node row = Kit::Group(holder, "BattleScreen", {Anchor::Bottom, {0, 306}, {540, kSlotSize.y}});
+  const Node row = Kit::Group(holder, "BattleScreen", {Anchor::Bottom, {0, 334}, {540, kSlotSize.y}});
   row->Add<CanvasGroup>(0);
   row->Add<ShownWhileHoldingChests>();
 
