@@ -1,6 +1,9 @@
 #include "platform/render/renderer.h"
 
 #include <GLES3/gl3.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
@@ -68,7 +71,16 @@ void Draw(Camera& camera, bool paint) {
 
 }  // namespace
 
-void Start() { compositor = std::make_unique<Compositor>(); }
+void Start() {
+#if defined(__GLIBC__)
+  // A software driver keeps textures in the process's own heap. Blocks this large get mappings of their
+  // own, which go back to the system when freed; by default the threshold rises with each one freed,
+  // until a page that leaves with its scene stays in the heap for good.
+  constexpr int kOwnMappingBytes = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+  compositor = std::make_unique<Compositor>();
+}
 
 void Stop() {
   compositor.reset();

@@ -7,7 +7,9 @@
 
 namespace {
 
-// Every baked sprite. Its textures are only handles: pixels are read when first drawn.
+// Every baked sprite. Its textures are only handles: pixels are read when first drawn. The
+// catalogue holds one reference to each page, whatever it has on it, so that a page which no one
+// else holds can be freed (Texture::ReleaseUnheld).
 class Catalogue {
  public:
   static const Catalogue& Get() {
@@ -17,26 +19,33 @@ class Catalogue {
 
   Flipbook Find(std::string_view name) const {
     const auto found = _byName.find(name);
-    return found == _byName.end() ? Flipbook() : found->second;
+    if (found == _byName.end()) return {};
+    Flipbook flipbook = found->second.flipbook;
+    flipbook.sheet.texture = _textures[found->second.page];
+    return flipbook;
   }
 
  private:
+  struct Entry {
+    Flipbook flipbook;  // With no texture: that of its page.
+    std::size_t page;
+  };
+
   Catalogue() {
     const std::optional<std::string> index = ContentFolder::Read(Baked::kSpriteIndex);
     if (!index) throw std::runtime_error("There is no baked art in " + ContentFolder::Path().string());
     _pages = Baked::Unpack<std::vector<Baked::Page>>(*index);
 
     for (const Baked::Page& page : _pages) {
-      const TexturePtr texture =
+      _textures.push_back(
           Texture::FromFile(ContentFolder::Path() / page.file, page.width, page.height,
-                            {.repeat = page.repeats, .mipmaps = true, .premultiplied = true});
-      for (const Baked::Region& region : page.regions) Add(region, texture);
+                            {.repeat = page.repeats, .mipmaps = true, .premultiplied = true}));
+      for (const Baked::Region& region : page.regions) Add(region, _textures.size() - 1);
     }
   }
 
-  void Add(const Baked::Region& region, const TexturePtr& texture) {
+  void Add(const Baked::Region& region, std::size_t page) {
     const Sprite sheet{.name = region.name,
-                       .texture = texture,
                        .size = region.size,
                        .pivot = region.pivot,
                        .trimMin = region.trimMin,
@@ -44,11 +53,12 @@ class Catalogue {
                        .uvMin = region.uvMin,
                        .uvMax = region.uvMax,
                        .border = {region.border[0], region.border[1], region.border[2], region.border[3]}};
-    _byName.emplace(sheet.name, Flipbook{sheet, region.frames, region.columns, region.rows});
+    _byName.emplace(sheet.name, Entry{{sheet, region.frames, region.columns, region.rows}, page});
   }
 
   std::vector<Baked::Page> _pages;  // Owns the names.
-  std::unordered_map<std::string_view, Flipbook> _byName;
+  std::vector<TexturePtr> _textures;
+  std::unordered_map<std::string_view, Entry> _byName;
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ TexturePtr Texture::RenderTarget(int width, int height) {
 
 void Texture::ReleaseUnused() { TextureStore::ReleaseUnused(); }
 
+void Texture::ReleaseUnheld() { TextureStore::ReleaseUnheld(); }
+
 std::size_t Texture::ResidentBytes() { return TextureStore::ResidentBytes(); }
 
 Rect Texture::UvOf(int x, int y, int width, int height) const {

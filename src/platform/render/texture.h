@@ -23,11 +23,12 @@ struct TextureOptions {
 
 // Texture coordinates run from (0, 0) at the bottom left to (1, 1) at the top right. Pixel
 // positions count from the top left, as in the image file.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
   enum class Kind { File, Colour, SingleChannel, RenderTarget };
 
  public:
-  // A baked page of the given size. A file that cannot be read is logged and draws nothing.
+  // A baked page of the given size. A file that cannot be read is logged and draws nothing. Whoever
+  // makes a page keeps one reference to it for good; the others belong to what may draw it.
   static TexturePtr FromFile(std::filesystem::path file, int width, int height, TextureOptions options = {});
   static TexturePtr FromBitmap(const Bitmap& bitmap, TextureOptions options = {});
   // One byte a pixel, all zero at first, drawn as white of that opacity: a glyph atlas.
@@ -38,7 +39,10 @@ class Texture {
   // Frees the video memory of every picture not drawn since the previous call; one that is drawn
   // again simply reloads. The engine calls this after each change of scene.
   static void ReleaseUnused();
-  // Bytes of video memory that textures hold now.
+  // Frees the video memory of every baked page that nothing but its maker holds any longer, so
+  // that nothing alive can draw it. The engine calls this once a scene is gone and the next built.
+  static void ReleaseUnheld();
+  // Bytes of video memory that textures hold now, smaller levels included.
   static std::size_t ResidentBytes();
 
   // Only the functions above can name a Kind.
@@ -75,6 +79,7 @@ class Texture {
   mutable unsigned _name = 0;
   mutable unsigned _framebuffer = 0;
   mutable unsigned _depthBuffer = 0;
+  mutable std::size_t _residentBytes = 0;
   mutable bool _drawnLately = false;
   // Rows changed since the last upload: [begin, end).
   mutable int _staleBegin = 0;

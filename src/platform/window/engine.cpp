@@ -93,12 +93,16 @@ void Engine::SleepWhilePaused() {
 }
 
 void Engine::Draw() {
+  // The old scene is gone and the new one built: what neither the new one nor anything kept can draw
+  // goes before the new one's pictures arrive, so that the two sets are never in memory together.
+  if (std::exchange(_sceneWasUnloaded, false)) Texture::ReleaseUnheld();
   Renderer::DrawFrame(_painting);
   ReleaseOldTextures();
 }
 
 // The first release only starts the count afresh; the second frees what the new scene has not drawn.
 void Engine::NoteSceneChange() {
+  _sceneWasUnloaded = true;
   if (_framesUntilRelease == 0) Texture::ReleaseUnused();
   _framesUntilRelease = kFramesBeforeRelease;
 }

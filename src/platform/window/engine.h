@@ -48,4 +48,5 @@ class Engine : public Tracked {
   std::unique_ptr<Window> _window;
   bool _painting = false;
   int _framesUntilRelease = 0;
+  bool _sceneWasUnloaded = false;
 };

@@ -207,6 +207,37 @@ TEST_F(Painting, FilesLoadUprightWithNoDarkFringeAndLeaveWithTheirScene) {
   EXPECT_THAT(screen.At(64, 120), Shows(kWhite));
 }
 
+// The old scene's pages go before the new scene draws, so that the two are never in memory at once.
+TEST_F(Painting, APageThatNothingAliveHoldsLeavesAtOnceWithItsScene) {
+  TemporaryDataFolder folder;
+  constexpr int kSide = 64;
+  constexpr std::size_t kPageBytes = kSide * kSide * 4;
+  const auto page = [](const std::string& name) {
+    const auto file = DataFolder::Path() / name;
+    EXPECT_TRUE(Files::Write(file, Baked::EncodePixels(Baked::Pixels(kSide, kSide))));
+    return Texture::FromFile(file, kSide, kSide);
+  };
+  const TexturePtr left = page("left"), shared = page("shared"), kept = page("kept"), later = page("later");
+  const Ref<MeshRenderer> keeper = AddCard(kWholeScreen, kWhite);
+  keeper->texture = kept;
+  keeper->Object()->KeepAcrossScenes();
+  AddCard(kWholeScreen, kWhite)->texture = left;
+  AddCard(kWholeScreen, kWhite)->texture = shared;
+  Scenes::Register("Next", [&](Node) {
+    AddCard(kWholeScreen, kWhite)->texture = shared;
+    AddCard(kWholeScreen, kWhite)->texture = later;
+  });
+  screen.Capture();
+  const std::size_t before = Texture::ResidentBytes();
+
+  Scenes::Load("Next");
+  StepFrames(2);
+  EXPECT_EQ(before - Texture::ResidentBytes(), kPageBytes);
+  screen.AddPixelCamera();
+  screen.Capture();
+  EXPECT_EQ(Texture::ResidentBytes(), before);
+}
+
 TEST_F(Painting, AMagnifiedDistanceFieldHasAnEdgeOnePixelWide) {
   const TexturePtr atlas = Texture::SingleChannel(4, 4);
   AddSketch([&](Painter& painter) {

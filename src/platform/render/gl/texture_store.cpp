@@ -23,31 +23,39 @@ void Premultiply(std::span<std::uint8_t> pixels) {
   }
 }
 
-// Sends rows given top first to the bound texture, whose own rows count from the bottom.
+// Turns rows given top first into the order of a texture, whose own rows count from the bottom.
+void FlipRows(std::span<std::uint8_t> pixels, std::size_t rowBytes) {
+  const std::size_t count = pixels.size() / rowBytes;
+  for (std::size_t top = 0; top < count / 2; ++top) {
+    const auto row = pixels.subspan(top * rowBytes, rowBytes);
+    std::ranges::swap_ranges(row, pixels.subspan((count - 1 - top) * rowBytes, rowBytes));
+  }
+}
+
+// Sends rows, in the texture's order, to the bound texture.
 void UploadRows(std::span<const std::uint8_t> rows, int bottom, int width, int bytesPerPixel,
                 const TextureOptions& options) {
-  const std::size_t rowBytes = static_cast<std::size_t>(width) * bytesPerPixel;
-  const std::size_t count = rows.size() / rowBytes;
-  std::vector<std::uint8_t> flipped(rows.size());
-  for (std::size_t row = 0; row < count; ++row) {
-    std::ranges::copy(rows.subspan(row * rowBytes, rowBytes), &flipped[(count - 1 - row) * rowBytes]);
-  }
-  const bool colour = bytesPerPixel == 4;
-  if (colour && !options.premultiplied) Premultiply(flipped);
-
+  const std::size_t count = rows.size() / (static_cast<std::size_t>(width) * bytesPerPixel);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, width, static_cast<GLsizei>(count), colour ? GL_RGBA : GL_RED,
-                  GL_UNSIGNED_BYTE, flipped.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, width, static_cast<GLsizei>(count),
+                  bytesPerPixel == 4 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows.data());
   if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Allocate(GLenum format, int width, int height, const TextureOptions& options) {
+// Returns the bytes that all its levels take.
+std::size_t Allocate(GLenum format, int width, int height, const TextureOptions& options) {
   int lastLevel = 0;
   if (options.mipmaps) {
     lastLevel = std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1;
     if (!options.repeat) lastLevel = std::min(lastLevel, kLastAtlasMipLevel);
   }
   glTexStorage2D(GL_TEXTURE_2D, lastLevel + 1, format, width, height);
+  const std::size_t bytesPerPixel = format == GL_R8 ? 1 : 4;
+  std::size_t bytes = 0;
+  for (int level = 0; level <= lastLevel; ++level) {
+    bytes +=
+        static_cast<std::size_t>(std::max(width >> level, 1)) * std::max(height >> level, 1) * bytesPerPixel;
+  }
 
   // Blending two mip levels would double the cost of every pixel on a software driver.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -61,6 +69,7 @@ void Allocate(GLenum format, int width, int height, const TextureOptions& option
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
   }
+  return bytes;
 }
 
 }  // namespace
@@ -86,8 +95,8 @@ void TextureStore::Load(const Texture& texture) {
   resident.push_back(&texture);
 
   if (texture._kind == Texture::Kind::File) return LoadFile(texture);
-  Allocate(texture.BytesPerPixel() == 1 ? GL_R8 : GL_RGBA8, texture._width, texture._height,
-           texture._options);
+  texture._residentBytes = Allocate(texture.BytesPerPixel() == 1 ? GL_R8 : GL_RGBA8, texture._width,
+                                    texture._height, texture._options);
   if (texture._kind == Texture::Kind::RenderTarget) return AttachFramebuffer(texture);
   texture._staleBegin = 0;
   texture._staleEnd = texture._height;
@@ -100,9 +109,11 @@ void TextureStore::LoadFile(const Texture& texture) {
   } catch (const std::runtime_error& error) {
     Log::Error("Cannot read the picture {}: {}", texture._file.string(), error.what());
   }
-  const std::span bytes(reinterpret_cast<const std::uint8_t*>(pixels.values.data()),
-                        pixels.values.size() * 4);
-  Allocate(GL_RGBA8, pixels.width, pixels.height, texture._options);
+  // Flipped where it lies: a page can take 16 MiB, and a copy would double that for a moment.
+  const std::span bytes(reinterpret_cast<std::uint8_t*>(pixels.values.data()), pixels.values.size() * 4);
+  FlipRows(bytes, static_cast<std::size_t>(pixels.width) * 4);
+  if (!texture._options.premultiplied) Premultiply(bytes);
+  texture._residentBytes = Allocate(GL_RGBA8, pixels.width, pixels.height, texture._options);
   UploadRows(bytes, 0, pixels.width, 4, texture._options);
 }
 
@@ -110,14 +121,18 @@ void TextureStore::UploadStaleRows(const Texture& texture) {
   const int begin = std::exchange(texture._staleBegin, 0);
   const int end = std::exchange(texture._staleEnd, 0);
   const std::size_t rowBytes = static_cast<std::size_t>(texture._width) * texture.BytesPerPixel();
-  UploadRows(std::span(texture._pixels).subspan(begin * rowBytes, (end - begin) * rowBytes),
-             texture._height - end, texture._width, texture.BytesPerPixel(), texture._options);
+  const auto stale = std::span(texture._pixels).subspan(begin * rowBytes, (end - begin) * rowBytes);
+  std::vector<std::uint8_t> rows(stale.begin(), stale.end());
+  FlipRows(rows, rowBytes);
+  if (texture.BytesPerPixel() == 4 && !texture._options.premultiplied) Premultiply(rows);
+  UploadRows(rows, texture._height - end, texture._width, texture.BytesPerPixel(), texture._options);
 }
 
 void TextureStore::AttachFramebuffer(const Texture& target) {
   glGenRenderbuffers(1, &target._depthBuffer);
   glBindRenderbuffer(GL_RENDERBUFFER, target._depthBuffer);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target._width, target._height);
+  target._residentBytes += static_cast<std::size_t>(target._width) * target._height * 4;
 
   // A target may first be needed as a picture, in the middle of drawing into another.
   GLint drawing = 0;
@@ -143,6 +158,7 @@ void TextureStore::Release(const Texture& texture) {
   glDeleteFramebuffers(1, &texture._framebuffer);
   glDeleteRenderbuffers(1, &texture._depthBuffer);
   texture._name = texture._framebuffer = texture._depthBuffer = 0;
+  texture._residentBytes = 0;
   std::erase(resident, &texture);
 }
 
@@ -154,14 +170,19 @@ void TextureStore::ReleaseUnused() {
   }
 }
 
+void TextureStore::ReleaseUnheld() {
+  for (const Texture* texture : std::vector(resident)) {
+    if (texture->_kind == Texture::Kind::File && texture->weak_from_this().use_count() <= 1)
+      Release(*texture);
+  }
+}
+
 void TextureStore::ReleaseAll() {
   while (!resident.empty()) Release(*resident.back());
 }
 
 std::size_t TextureStore::ResidentBytes() {
   std::size_t total = 0;
-  for (const Texture* texture : resident) {
-    total += static_cast<std::size_t>(texture->_width) * texture->_height * texture->BytesPerPixel();
-  }
+  for (const Texture* texture : resident) total += texture->_residentBytes;
   return total;
 }

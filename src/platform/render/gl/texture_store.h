@@ -14,6 +14,7 @@ class TextureStore {
 
   static void Release(const Texture& texture);
   static void ReleaseUnused();
+  static void ReleaseUnheld();
   static void ReleaseAll();
   static std::size_t ResidentBytes();
 
