@@ -7,6 +7,18 @@
 #include "ui/canvas/ui_canvas_panel.h"
 #include "ui/dialogs/modal_dialog.h"
 
+namespace {
+
+// The dialog drops in with a dip, quickly, and leaves with a slower hop over the top.
+constexpr float kShowFadeSeconds = 0.15f;
+constexpr float kShowSeconds = 0.3f;
+constexpr float kShowDip = -30;
+constexpr float kHideFadeSeconds = 0.25f;
+constexpr float kHideSeconds = 0.8f;
+constexpr float kHideHop = 20;
+
+}  // namespace
+
 void UIConfirmDialog::OnEnable() {
   Listen(_confirmButton, &Button::clicked, [this] { Confirmed(); });
   Listen(_cancelButton, &Button::clicked, [this] { Cancelled(); });
@@ -17,14 +29,14 @@ bool UIConfirmDialog::IsOpen() const { return _modalDialog->IsOpen; }
 void UIConfirmDialog::Show() {
   Tweens::Kill(_rootTransform);  // The hop out is the longer one, and would have the last word.
   _rootTransform->SetLocalPosition(_offscreenPosition);
-  _canvas->Fade(1, 0.15f, Ease::InCubic);
-  Tweens::JumpLocal(_rootTransform, _onscreenPosition, -30, 1, 0.3f);
+  _canvas->Fade(1, kShowFadeSeconds, Ease::InCubic);
+  Tweens::JumpLocal(_rootTransform, _onscreenPosition, kShowDip, 1, kShowSeconds);
   _modalDialog->SetOpen(true);
 }
 
 void UIConfirmDialog::Hide() {
-  _canvas->Fade(0, 0.25f, Ease::InOutSine);
-  Tweens::JumpLocal(_rootTransform, _offscreenPosition, 20, 1, 0.8f);
+  _canvas->Fade(0, kHideFadeSeconds, Ease::InOutSine);
+  Tweens::JumpLocal(_rootTransform, _offscreenPosition, kHideHop, 1, kHideSeconds);
   _modalDialog->SetOpen(false);
 }
 
