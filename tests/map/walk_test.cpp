@@ -146,12 +146,14 @@ TEST_F(Wood, APauseOrAHeldCameraOnlyPutsOffTheWalk) {
 TEST_F(Wood, EncountersWrapAfterThreeMarkersAndSkipWhatMakesNoSense) {
   Enter();
   const int before = area->enemyCount();
+  const int firstBefore = markers[0]->enemyCount();
   area->addCreaturesToCombatMarkers({" dodo:2  :: ", "speech:farewell bat:x", "", "beetle:2:7"});
 
+  // The dodo and the beetle join the first wave, after what it held already.
   EXPECT_EQ(area->enemyCount(), before + 3);
-  ASSERT_EQ(markers[0]->enemyCount(), 3);
-  EXPECT_EQ(markers[0]->enemies[1]->stats->currentLevel, 2);
-  EXPECT_EQ(markers[0]->enemies[2]->stats->currentLevel, 1);
+  ASSERT_EQ(markers[0]->enemyCount(), firstBefore + 2);
+  EXPECT_EQ(markers[0]->enemies[firstBefore]->stats->currentLevel, 2);
+  EXPECT_EQ(markers[0]->enemies[firstBefore + 1]->stats->currentLevel, 1);
   EXPECT_EQ(markers[1]->getCombatGroup()->completionSpeech, "farewell");
 }
 
