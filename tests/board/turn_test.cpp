@@ -10,6 +10,7 @@
 #include "messaging/signals/battle.h"
 #include "messaging/signals/economy.h"
 #include "messaging/signals/interface.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
@@ -148,6 +149,32 @@ TEST_F(CardTable, DiscardingFromAMeldTakesASecondPress) {
   AwaitChoiceRow();
   EXPECT_FALSE(discarded);
   EXPECT_EQ(board->chooseCardsText->text, Get("PLAYER_CHOICE_1"));
+}
+
+// On a tall narrow screen the estimate sits low enough to cover the middle card of the row.
+TEST_F(CardTable, TheAttackEstimateShowsOnlyWhileAnAttackMayBeAskedFor) {
+  struct TallScreen {
+    TallScreen() { Screen::SetSize(540, 1200); }
+    ~TallScreen() { Screen::SetSize(640, 1136); }
+  } tall;
+  Begin();
+  DealHand();
+  TapCards({Spade(2)});
+  const Node estimate = enemies[0]->fingerPrintStrongAttack;
+  EXPECT_TRUE(estimate->IsActive()) << "One card is offered for throwing away, and the estimate shows.";
+
+  Tap(board->hatImage->Object());
+  ASSERT_TRUE(StepUntil([&] { return !board->playerCardChoice; }, 1));
+  // As a lesson does, while the card is still on its way into the hat.
+  board->calculateBestMelds(false);
+  EXPECT_FALSE(estimate->IsActive());
+
+  AwaitTurn(2);
+  AwaitChoiceRow();
+  EXPECT_FALSE(estimate->IsActive());
+  const Cards row = Row();
+  TapCards({row.at(1)});
+  EXPECT_EQ(board->cardsInHandCount(), 8) << "The middle card of the row answers a touch.";
 }
 
 TEST_F(CardTable, ARedealReplacesTheRowOnceATurn) {

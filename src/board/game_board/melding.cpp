@@ -56,7 +56,9 @@ void GameBoard::ShowSelectionControls(bool multiplierChanged) {
   const bool showsEstimate =
       longEnough ? selected >= TUTORIAL_MINIMUM_CARDS_FOR_ATTACK
                  : (offersDiscard || selected == 2) && !TUTORIAL_DISABLE_EARLY_ATTACK_INDICATOR;
-  if (showsEstimate) showStrongAttackFingerPrint(melded, selected == melded);
+  // The estimate offers an attack, so it shows only while one may be asked for: not while the row is still
+  // open, nor once the turn's choice has been made, when nothing would take it down before the next deal.
+  if (showsEstimate && playerCardChoice) showStrongAttackFingerPrint(melded, selected == melded);
   if (longEnough && selected == melded) {
     Game::playAudio(multiplierChanged ? cardSetLargeCreatedAudio : cardSetCreatedAudio);
   }
