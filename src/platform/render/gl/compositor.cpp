@@ -90,17 +90,18 @@ void Compositor::Paint(const Camera& camera, std::span<Drawable* const> drawable
   Pass pass = PassFor(camera);
   if (!replacement.shader.empty()) pass.replacement = &replacement;
 
-  // Under a full blur only a quarter-size picture is seen, so there is no need to draw more than half.
+  // Under a full blur only a quarter-size picture is seen, so there is no need to draw more than half. A
+  // camera that draws over another is left at full size: in play that made the map's slowest frames slower.
   const BlurEffect* blur = EnabledEffect<BlurEffect>(camera);
   const float blurFactor = blur ? std::min(blur->blurFactor, 1.0f) : 0;
-  const bool drawnAtHalf = blurFactor >= kFullyFadedIn && !camera.target && !camera.backdrop &&
+  const bool drawnAtHalf = blurFactor >= kFullyFadedIn && camera.clear != CameraClear::Nothing &&
+                           !camera.target && !camera.backdrop &&
                            !Glows(EnabledEffect<BloomEffect>(camera), drawables) &&
                            !EnabledEffect<FilterEffect>(camera);
   Pass drawn = pass;
   if (drawnAtHalf) {
     drawn.target = &Spare(pass.box, 2);
     drawn.box = WholeOf(*drawn.target);
-    if (camera.clear == CameraClear::Nothing) Copy(*pass.target, pass.box, *drawn.target);
   }
 
   PaintBackground(camera, drawn);
