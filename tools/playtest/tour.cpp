@@ -29,6 +29,8 @@
 #include "screens/name/ui_enter_name_dialog.h"
 #include "tasks/dialogue/ui_panel_dialogue.h"
 #include "tasks/task_controller.h"
+#include "team/card.h"
+#include "team/specials/ui_power_selection_screen.h"
 #include "ui/dialogs/modal_dialog.h"
 
 using namespace Vantu;
@@ -342,7 +344,13 @@ void Tour::LoseABattle() {
   } catch (const Stall&) {
     fmt::print("tour: no special power was used\n");
   }
-  if (Board()) Game::Player().health = 1;
+  // A special that heals would put off the defeat: the blow falls once the special is over, with the
+  // team's charges gone.
+  PlayUntil("the special to end", [] { return !Board() || !UIPowerSelectionScreen::isVisible(); }, 60);
+  if (Board()) {
+    for (const auto creature : Game::Player().CharacterCards()) creature->Stats().powerShardsCollected = 0;
+    Game::Player().health = 1;
+  }
   PlayUntil("the defeat", [] { return Board() && Board()->phase.Value() == BattlePhases::Lost; }, 600);
   _run.Wait(3);
   PlayUntil("the map", IsOnTheMap, 600);

@@ -11,6 +11,7 @@
 #include "playtest/player/card_sense.h"
 #include "playtest/sight.h"
 #include "team/card.h"
+#include "team/specials/ui_power_selection_screen.h"
 
 using namespace Vantu;
 
@@ -37,11 +38,13 @@ MeldMask BestPlayableMeld(const GameBoard& board) {
 }  // namespace
 
 bool CardPlayer::Act(GameBoard& board) {
-  if (board.ENEMY_TURN || board.cardsStillAnimating()) return false;
+  if (board.ENEMY_TURN || board.cardsStillAnimating() || UIPowerSelectionScreen::isVisible()) return false;
   if (board.powerDialogueVisible) return _hands.TryTap(board.powerDialogueRT->FindDescendant("Confirm"));
   if (FollowTheLesson(board)) return true;
   if (!board.awaitingAttackButtonPress || !board.awaitingDiscardButtonPress) return false;
   if (!board.playerCardChoice.Value()) return PickFromTheRow(board);
+  // The team answers only once the deal is over; a card picked before then would keep it waiting.
+  if (WantsASpecial(board) && !board.playerCanUseSpecials) return false;
   return UseASpecial(board) || PlayTheHand(board);
 }
 
@@ -70,17 +73,20 @@ bool CardPlayer::PickFromTheRow(GameBoard& board) {
   return !board.TUTORIAL_TOUCH_CARDS_DISABLED && board.riggedCardsSelectable.empty() && Touch(best);
 }
 
-bool CardPlayer::UseASpecial(GameBoard& board) {
-  if (!board.playerCanUseSpecials || board.TUTORIAL_DISABLE_SPECIAL_MOVES ||
-      board.TUTORIAL_TOUCH_TEAM_DISABLED)
-    return false;
+bool CardPlayer::WantsASpecial(GameBoard& board) {
+  if (board.TUTORIAL_DISABLE_SPECIAL_MOVES || board.TUTORIAL_TOUCH_TEAM_DISABLED) return false;
   if (board.selectedCardsInHandCount() > 0) return false;
 
   // Saved for when the battle is going badly, or a boss is at hand.
   const auto enemies = Game::getObjectiveController()->getCurrentEnemies();
   const bool isHurt = Game::Player().health * 2 < Game::Player().maxHealth;
   if (!isHurt && std::ranges::none_of(enemies, &ObjectiveEnemy::isBoss)) return false;
+  return std::ranges::any_of(Game::Player().characterCards,
+                             [](auto creature) { return creature->stats.hasPowerCharged(); });
+}
 
+bool CardPlayer::UseASpecial(GameBoard& board) {
+  if (!board.playerCanUseSpecials || !WantsASpecial(board)) return false;
   return std::ranges::any_of(Game::Player().characterCards, [this](auto creature) {
     return creature->stats.hasPowerCharged() && _hands.TryTap(creature->cardImage);
   });

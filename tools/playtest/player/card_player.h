@@ -20,6 +20,8 @@ class CardPlayer {
 
   bool FollowTheLesson(Vantu::GameBoard& board);
   bool PickFromTheRow(Vantu::GameBoard& board);
+  // Hurt, or facing a boss, with a creature charged.
+  static bool WantsASpecial(Vantu::GameBoard& board);
   bool UseASpecial(Vantu::GameBoard& board);
   bool PlayTheHand(Vantu::GameBoard& board);
   // True when it had to touch a card to bring the selection nearer to these.
