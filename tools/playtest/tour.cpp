@@ -16,6 +16,7 @@
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/local/local_ad_network.h"
 #include "platform/time/time.h"
 #include "platform/widgets/graphics/label.h"
 #include "platform/widgets/system/console_commands.h"
@@ -307,15 +308,16 @@ void Tour::VisitTheWheelAndGifts() {
   if (Visit("FreeGift/Gift/Icon", "gift", 2)) BackToTheMap();
   Console("chargeWheel");
   if (Visit("PrizeWheelIcon/Icon", "prize_wheel", kSecondsToSpeak)) {
-    // A spin is paid for with an advert.
+    // A spin is paid for with an advert, watched to its end; the prize comes as a chest.
     if (Visit("Spin", "prize_wheel_advert", 2)) {
       _dialogsSeen.emplace_back("Screen");
-      _sightings.push_back({"prize_wheel_prize",
-                            [] {
-                              const auto top = ModalDialog::Top();
-                              return Shows("PrizeWheel/Wheel") && !(top && top->Object()->Name() == "Screen");
-                            },
-                            4});
+      _run.Wait(LocalAdNetwork::kAdSeconds);
+      _hands.Press(Key::Back);
+      _run.WaitUntil("the prize", [] {
+        const auto chest = Game::getUIChestInspector(false);
+        return chest && chest->IsOpen() && Sight::IsVisible(chest->Object());
+      });
+      Shoot("prize_wheel_prize", 2);
     }
     BackToTheMap();
   }
