@@ -347,10 +347,10 @@ void Tour::LoseABattle() {
     fmt::print("tour: no special power was used\n");
   }
   // A special that heals would put off the defeat: the blow falls once the special is over, with the
-  // team's charges gone.
+  // team's charges held back until the battle is lost.
   PlayUntil("the special to end", [] { return !Board() || !UIPowerSelectionScreen::isVisible(); }, 60);
   if (Board()) {
-    for (const auto creature : Game::Player().CharacterCards()) creature->Stats().powerShardsCollected = 0;
+    for (const auto creature : Game::Player().CharacterCards()) creature->Stats().consumed = true;
     Game::Player().health = 1;
   }
   PlayUntil("the defeat", [] { return Board() && Board()->phase.Value() == BattlePhases::Lost; }, 600);
