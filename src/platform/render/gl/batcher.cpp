@@ -1,5 +1,6 @@
 #include "platform/render/gl/batcher.h"
 
+#include <array>
 #include <limits>
 
 #include <GLES3/gl3.h>
@@ -30,23 +31,31 @@ float TriangleArea(Vec2 a, Vec2 b, Vec2 c) {
   return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
 }
 
-// The part of a triangle inside the view, as a polygon of clip-space points.
-std::vector<Vec4> ClipToView(std::vector<Vec4> polygon) {
-  std::vector<Vec4> kept;
+// The part of a triangle inside the view, as a convex polygon of clip-space points. Each of the six sides
+// of the view adds at most one corner, so it never needs the heap, however many triangles a frame clips.
+struct ClippedPolygon {
+  std::array<Vec4, 9> corners;
+  std::size_t count = 0;
+
+  void Add(const Vec4& corner) { corners[count++] = corner; }
+};
+
+ClippedPolygon ClipToView(const Vec4& a, const Vec4& b, const Vec4& c) {
+  ClippedPolygon polygon{.corners = {a, b, c}, .count = 3};
   for (int axis = 0; axis < 3; ++axis) {
     for (const float side : {1.0f, -1.0f}) {
-      kept.clear();
-      for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec4& from = polygon[i];
-        const Vec4& to = polygon[(i + 1) % polygon.size()];
+      ClippedPolygon kept;
+      for (std::size_t i = 0; i < polygon.count; ++i) {
+        const Vec4& from = polygon.corners[i];
+        const Vec4& to = polygon.corners[(i + 1) % polygon.count];
         const float fromInside = from.w - side * from[axis];
         const float toInside = to.w - side * to[axis];
-        if (fromInside >= 0) kept.push_back(from);
+        if (fromInside >= 0) kept.Add(from);
         if ((fromInside >= 0) != (toInside >= 0))
-          kept.push_back(glm::mix(from, to, fromInside / (fromInside - toInside)));
+          kept.Add(glm::mix(from, to, fromInside / (fromInside - toInside)));
       }
-      if (kept.size() < 3) return {};
-      std::swap(polygon, kept);
+      if (kept.count < 3) return {};
+      polygon = kept;
     }
   }
   return polygon;
@@ -217,10 +226,11 @@ float Batcher::PixelsCovered(const Placed& a, const Placed& b, const Placed& c) 
   if ((a.outside | b.outside | c.outside) == 0) {
     return TriangleArea(ToPixels(a.clip), ToPixels(b.clip), ToPixels(c.clip));
   }
-  const std::vector<Vec4> inView = ClipToView({a.clip, b.clip, c.clip});
+  const ClippedPolygon inView = ClipToView(a.clip, b.clip, c.clip);
+  const auto& corner = inView.corners;
   float area = 0;
-  for (std::size_t i = 1; i + 1 < inView.size(); ++i) {
-    area += TriangleArea(ToPixels(inView[0]), ToPixels(inView[i]), ToPixels(inView[i + 1]));
+  for (std::size_t i = 1; i + 1 < inView.count; ++i) {
+    area += TriangleArea(ToPixels(corner[0]), ToPixels(corner[i]), ToPixels(corner[i + 1]));
   }
   return area;
 }
