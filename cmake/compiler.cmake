@@ -7,6 +7,8 @@ endif()
 option(ORVIA_WARNINGS_AS_ERRORS "Fail the build on any warning" ON)
 option(ORVIA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(ORVIA_FUZZ "Build the fuzzer, and the coverage that guides it" OFF)
+# A sanitized program with the whole game in it is some 360 MB, and there are twenty of them.
+option(ORVIA_SHARED_GAME "Give the programs one shared copy of the game" ${ORVIA_SANITIZE})
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -26,6 +28,11 @@ add_compile_options(
 if(ORVIA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ORVIA_SHARED_GAME)
+  # Programs too, as they share precompiled headers with the game.
+  add_compile_options(-fPIC)
 endif()
 
 if(ORVIA_FUZZ)
