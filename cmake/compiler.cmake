@@ -31,8 +31,11 @@ if(ORVIA_SANITIZE)
 endif()
 
 if(ORVIA_SHARED_GAME)
+  set(orvia_library_kind OBJECT)
   # Programs too, as they share precompiled headers with the game.
   add_compile_options(-fPIC)
+else()
+  set(orvia_library_kind STATIC)
 endif()
 
 if(ORVIA_FUZZ)
