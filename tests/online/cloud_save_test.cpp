@@ -7,6 +7,7 @@
 #include "online/cloud_save/save_game_remote_sync_service.h"
 #include "online/sign_in/apple_authentication_service_provider.h"
 #include "online/sign_in/facebook_service.h"
+#include "platform/device/files.h"
 #include "platform/services/local/local_account_back_end.h"
 #include "platform/services/local/local_server.h"
 #include "support/frames.h"
@@ -39,6 +40,13 @@ class CloudSaveTest : public testing::Test {
     LocalServer::SetFolder(server.Path());
     Vantu::Game::IsInternetAvailable = true;
     Launch(phone);
+  }
+  // The services go with the test, so that none of them answers the next test's saves.
+  ~CloudSaveTest() override {
+    Files::SetFaultRule({});
+    Destroy(host);
+    StepFrames(1);
+    Service::Clear();
   }
 
   void Launch(const TemporaryDataFolder& device) {
@@ -91,6 +99,15 @@ class CloudSaveTest : public testing::Test {
     return text;
   }
   int ServerBattleIndex() { return Json::Parse(ServerCopy()).value_or(Json())["battleIndex"].AsInt(-1); }
+
+  // The server's disk fails to read the next file asked of it, and only that one.
+  void FailNextServerRead() {
+    Files::SetFaultRule([folder = server.Path(), failing = true](Files::Operation operation,
+                                                                 const Files::Path& path) mutable {
+      const bool onServer = std::ranges::mismatch(folder, path).in1 == folder.end();
+      return operation == Files::Operation::Read && onServer && std::exchange(failing, false);
+    });
+  }
 
   ScratchFolder server;
   TemporaryDataFolder tablet;
@@ -156,6 +173,23 @@ TEST_F(CloudSaveTest, ASaveThatArrivesDuringAnUploadIsNotLostHoweverThatEnds) {
   EXPECT_EQ(log.Count("#Backup# Upload failed."), 1);
   StepSeconds(61);
   EXPECT_EQ(ServerBattleIndex(), 4);
+}
+
+TEST_F(CloudSaveTest, AnAccountThatTheServerFailsToReadIsNotTakenForOneWithoutACopy) {
+  LinkAndSync();
+  Reach(9);
+
+  // The tablet is behind, and its save is compared with a copy that the server could not read.
+  Launch(tablet);
+  online->account.LinkFacebookAndLogin(LocalServer::IssueToken(IdentityKind::Facebook, "walker"));
+  StepFrames(kFramesToSettle);
+  FailNextServerRead();
+  Reach(3);
+  EXPECT_EQ(log.Count("#Backup# Failed to fetch save."), 1);
+  EXPECT_EQ(ServerBattleIndex(), 9);
+
+  Sync();
+  EXPECT_EQ(battleIndex, 9);
 }
 
 TEST_F(CloudSaveTest, AServerCopyThatCannotBeReadIsNeitherLoadedNorOverwritten) {

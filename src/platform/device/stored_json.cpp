@@ -14,6 +14,11 @@ Json& StoredJson::operator*() {
   return _value;
 }
 
+bool StoredJson::IsUnreadable() {
+  **this;  // Reads the file, if it has not been.
+  return _unreadable;
+}
+
 bool StoredJson::Save() {
   const std::string text = (**this).PrettyText();  // Reads the file first, if it has not been.
   if (_unreadable) {

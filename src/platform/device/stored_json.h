@@ -13,6 +13,9 @@ class StoredJson {
   Json& operator*();
   Json* operator->() { return &**this; }
 
+  // True when the disk failed to read the file, so that what it holds is unknown rather than nothing.
+  bool IsUnreadable();
+
   // Forgets what was read, for a file that another process may change.
   void Reload() { _generation = -1; }
 

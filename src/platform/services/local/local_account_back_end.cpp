@@ -218,8 +218,11 @@ const std::string& LocalAccountBackEnd::PlayerId() const {
   return _playerId;
 }
 
-// Read afresh for every request, because another device may share the folder.
+// Read afresh for every request, because another device may share the folder. A file that the disk
+// failed to read fails the request: taken for an empty one, it would answer that an account has no data
+// or no identities, and the game would upload over a cloud copy it never saw.
 StoredJson LocalAccountBackEnd::OpenFile(std::string_view name) const {
-  return StoredJson(LocalServer::Folder() / _titleId / fmt::format("{}.json", name),
-                    Files::Access::OwnerOnly);
+  StoredJson file(LocalServer::Folder() / _titleId / fmt::format("{}.json", name), Files::Access::OwnerOnly);
+  if (file.IsUnreadable()) throw Refusal{ServiceUnavailable, "The account could not be read."};
+  return file;
 }
