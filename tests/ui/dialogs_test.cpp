@@ -17,9 +17,24 @@
 
 namespace {
 
-Node Stage(const Builder& build) {
-  return Template("Stage", [&](Node root) { build(Kit::ScreenCanvas(root, "Canvas", {}, 0)); }).Instantiate();
-}
+// A canvas for one test's widgets. It goes with the test, so that no dialog it opened is still open when
+// the next test runs in the same process.
+class Stage {
+ public:
+  explicit Stage(const Builder& build)
+      : _root(Template("Stage", [&](Node root) {
+                build(Kit::ScreenCanvas(root, "Canvas", {}, 0));
+              }).Instantiate()) {}
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+  ~Stage() {
+    Destroy(_root);
+    StepFrames(1);
+  }
+
+ private:
+  Node _root;
+};
 
 void PressBack() {
   InputFeed::PressKey(Key::Back);
@@ -58,7 +73,7 @@ TEST(QuitDialog, BackCancelsItOnce) {
 
 TEST(ConfirmDialog, ActionsPileUpUntilRestoredAndItCanBeShownWhileLeaving) {
   Ref<UIConfirmDialog> dialog;
-  Stage([&](Node canvas) { dialog = Kit::ConfirmDialog(canvas, "Ask", {}); });
+  const Stage stage([&](Node canvas) { dialog = Kit::ConfirmDialog(canvas, "Ask", {}); });
   StepFrames(1);
   int actions = 0, relays = 0;
   dialog->Confirmed += [&] { ++relays; };
@@ -107,7 +122,7 @@ TEST(Toast, TheSameMessageOnlyStaysLonger) {
 
 TEST(FullscreenPanel, AnInterruptedMoveNeverReportsArriving) {
   Ref<Vantu::UI::FullscreenPanel> panel;
-  Stage([&](Node canvas) { panel = Kit::SlidingScreen(canvas, "Panel"); });
+  const Stage stage([&](Node canvas) { panel = Kit::SlidingScreen(canvas, "Panel"); });
   StepFrames(1);
   std::string story;
   panel->Entered += [&] { story += "entered "; };
