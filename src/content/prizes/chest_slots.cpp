@@ -1,5 +1,6 @@
 // The map's row of chests, and the panels that it opens.
 
+#include "content/kit/palette.h"
 #include "content/kit/screens.h"
 #include "content/prizes/prizes.h"
 #include "content/scenes/map_stage.h"
@@ -18,6 +19,15 @@ namespace {
 using namespace Vantu;
 
 constexpr Vec2 kSlotSize{120, 120};
+
+constexpr Vec2 kPanelSize{510, 540};
+constexpr Vec2 kChestAt{-122, 46};
+// What the "holds at least" row takes up, with the space above it.
+constexpr float kGuaranteesBand = 130;
+constexpr float kGuaranteeSpacing = 148;
+
+// The chest screens are lettered in the display face, their small print too.
+Style ChestNote() { return Style::Heading.Sized(22).Coloured(Palette::FadedInk); }
 
 // Four empty places would only hide the village.
 class ShownWhileHoldingChests final : public Component {
@@ -94,7 +104,7 @@ void AddChoices(Node canvas, Ref<UIChestSlot> slot) {
   slot->cardCountSilver = AddKind(dialog.window, "silver", {102, 105});
   slot->cardCountGold = AddKind(dialog.window, "gold", {-102, -47});
   slot->cardCountWonderful = AddKind(dialog.window, "wonderful", {102, -47});
-  Kit::Caption(dialog.window, "Note", Style::Note, {Anchor::Bottom, {0, 78}, {390, 70}}, "CHEST_KINDS_NOTE");
+  Kit::Caption(dialog.window, "Note", ChestNote(), {Anchor::Bottom, {0, 78}, {390, 70}}, "CHEST_KINDS_NOTE");
 
   slot->darkBG->SetActive(false);
   dialog.window->SetActive(false);
@@ -102,28 +112,57 @@ void AddChoices(Node canvas, Ref<UIChestSlot> slot) {
 
 // ---- The panel
 
-void AddAmount(Node window, const std::string& name, std::string_view icon, Vec2 iconSize, float y) {
+// The "holds at least" row shows only the rarities that the kind promises, side by side in the middle. A kind
+// that promises none has no row, and the panel closes up round the gap, keeping its middle where it was; the
+// chest stands outside the panel, in front of it, and moves with it.
+class FitsGuarantees final : public Component {
+ public:
+  Node guarantees;
+  std::vector<Node> rarities;
+  Node chest;
+
+ private:
+  void OnLateUpdate() override {
+    const float band = guarantees->IsActive() ? 0 : kGuaranteesBand;
+    Object()->SetSize(kPanelSize - Vec2(0, band));
+    chest->SetAnchoredPosition(kChestAt - Vec2(0, band / 2));
+
+    const auto shown = std::ranges::count_if(rarities, [](Node cell) { return cell->IsActive(); });
+    float x = -kGuaranteeSpacing * static_cast<float>(shown - 1) / 2;
+    for (const Node cell : rarities) {
+      if (!cell->IsActive()) continue;
+      cell->SetAnchoredPosition({x, cell->AnchoredPosition().y});
+      x += kGuaranteeSpacing;
+    }
+  }
+};
+
+// Rows are placed from the top, and the buttons from the bottom, so that either stays put when the panel
+// closes up.
+void AddAmount(Node window, const std::string& name, std::string_view icon, Vec2 iconSize, float fromTop) {
   const Node row =
-      Kit::Picture(window, name + "Contents", "panel_inset", {.at = {112, y}, .size = {220, 62}})->Object();
+      Kit::Picture(window, name + "Contents", "panel_inset", {Anchor::Top, {112, -fromTop}, {220, 62}})
+          ->Object();
   Kit::Picture(row, "Icon", icon, {Anchor::Left, {34, 0}, iconSize});
   Kit::Text(row, name + "CountText", Style::Heading.Sized(28), {.at = {26, 0}, .size = {150, 50}});
 }
 
-void AddGuarantees(Node window) {
-  const Node section = Kit::Group(window, "ContainsAtLeast", {.at = {0, -22}, .size = {440, 110}});
-  Kit::Caption(section, "Heading", Style::Note, {Anchor::Top, {0, -14}, {400, 32}},
+void AddGuarantees(Node window, FitsGuarantees& fitting) {
+  const Node section = Kit::Group(window, "ContainsAtLeast", {Anchor::Top, {0, -292}, {440, 110}});
+  fitting.guarantees = section;
+  Kit::Caption(section, "Heading", ChestNote(), {Anchor::Top, {0, -14}, {400, 32}},
                "CHEST_CONTAINS_AT_LEAST");
 
   constexpr std::pair<std::string_view, std::string_view> kRarities[]{
       {"Rares", "UI_CARD_RARE"}, {"Epics", "UI_CARD_EPIC"}, {"Legendarys", "UI_CARD_LEGENDARY"}};
-  for (float x = -148; const auto& [name, term] : kRarities) {
+  for (const auto& [name, term] : kRarities) {
     const Node cell =
-        Kit::Picture(section, fmt::format("{}HUD", name), "panel_inset", {.at = {x, -18}, .size = {140, 76}})
+        Kit::Picture(section, fmt::format("{}HUD", name), "panel_inset", {.at = {0, -18}, .size = {140, 76}})
             ->Object();
     Kit::Text(cell, fmt::format("{}Count", name), Style::Heading.Sized(28),
               {.at = {0, 14}, .size = {120, 36}});
-    Kit::Caption(cell, "Rarity", Style::Note, {.at = {0, -16}, .size = {128, 28}}, term);
-    x += 148;
+    Kit::Caption(cell, "Rarity", ChestNote(), {.at = {0, -16}, .size = {128, 28}}, term);
+    fitting.rarities.push_back(cell);
   }
 }
 
@@ -142,14 +181,15 @@ void BuildPanel(Node root) {
   panel->startUnlockAudio = AudioClip::Load("chest_unlock");
   AddDismissingScrim(root, {panel, &UIPrizeChestPanel::dismissPanel});
 
-  const auto dialog = Kit::Dialog(root, {.name = "PanelBG", .size = {510, 540}, .closable = true});
+  const auto dialog = Kit::Dialog(root, {.name = "PanelBG", .size = kPanelSize, .closable = true});
   const Node window = dialog.window;
   dialog.close->OnClick(panel, &UIPrizeChestPanel::dismissPanel);
   Kit::Picture(window, "Banner", "ribbon_teal", {Anchor::Top, {0, -6}, {400, 86}});
   Kit::Text(window, "ChestType", Style::Title, {Anchor::Top, {0, 3}, {280, 52}});
-  AddAmount(window, "Gold", "coin", {46, 46}, 160);
-  AddAmount(window, "Card", "chest_card_back", {36, 48}, 88);
-  AddGuarantees(window);
+  AddAmount(window, "Gold", "coin", {46, 46}, 110);
+  AddAmount(window, "Card", "chest_card_back", {36, 48}, 182);
+  const auto fitting = window->Add<FitsGuarantees>();
+  AddGuarantees(window, *fitting);
 
   const Node locked = Kit::Group(window, "Locked", {Anchor::Bottom, {0, 104}, {440, 120}});
   const auto unlock =
@@ -159,9 +199,9 @@ void BuildPanel(Node root) {
   Kit::Text(unlock.object, "ChestTime", Style::Amount.Sized(24), {.at = {0, -16}, .size = {240, 34}});
 
   AddCountdownClock(AddPriceSection(window, "Unlocking"), {.at = {0, 30}, .size = {170, 40}});
-  Kit::Caption(AddPriceSection(window, "SuperLocked"), "Note", Style::Note,
+  Kit::Caption(AddPriceSection(window, "SuperLocked"), "Note", ChestNote(),
                {.at = {0, 28}, .size = {420, 36}}, "CHEST_ANOTHER_UNLOCKING");
-  root->AddChild("ChestIcon")->SetAnchoredPosition({-122, 46});
+  fitting->chest = root->AddChild("ChestIcon");
 }
 
 void BuildOpenPanel(Node root) {
