@@ -92,8 +92,9 @@ void BuildDeveloperPanel(Node root) {
   // The console gathers the log from the first frame, opened or not.
   cheats->After(0, {cheats, [] { Console(); }});
 
+  // Half way down the left edge: below the map's column of gifts and the wheel, above the hand in a battle.
   const Ref<Button> opener =
-      Kit::RoundButton(root, "Developer", Tone::Quiet, {{0, 0.72f}, {20, 0}, {44, 44}}, "glyph_settings");
+      Kit::RoundButton(root, "Developer", Tone::Quiet, {{0, 0.5f}, {20, 0}, {44, 44}}, "glyph_settings");
   const Node sheet = Kit::Group(root, "Cheats");
   Kit::Scrim(sheet);
   const Kit::DialogParts dialog =
