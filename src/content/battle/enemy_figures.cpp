@@ -1,5 +1,7 @@
 #include "content/battle/enemy_figures.h"
 
+#include <array>
+
 #include "battle/enemy/footstep.h"
 #include "battle/enemy/objective_enemy.h"
 #include "content/kit/layers.h"
@@ -45,12 +47,17 @@ void BuildShadow(Node root) {
   shadow->scaleFactor = {0.9f, 1, 0.9f};
 }
 
-void BuildFootstep(Node root) {
+// How each creature marks the ground where it will stand next: only feet leave prints.
+constexpr std::array kTreads{"paws", "hooves", "shoes", "claws", "dots", "ripples", "hover"};
+
+void BuildFootstep(Node root, std::string_view tread) {
   root->SetLayer(Layer::Creatures);
   root->SetLocalScale(0);
-  AddDecal(root, "enemy_footstep", {0.75f, 1})->color.a = 0.85f;
+  AddDecal(root, fmt::format("enemy_footstep_{}", tread), {0.75f, 1})->color.a = 0.85f;
   root->Add<Footstep>()->offset = kDecalLift;
 }
+
+std::string FootstepTemplate(std::string_view tread) { return fmt::format("Footstep_{}", tread); }
 
 void BuildExclamation(Node root) {
   constexpr float kSeconds = 1.2f;
@@ -74,7 +81,7 @@ void BuildExclamation(Node root) {
 }
 
 void BuildQueen(Node root) {
-  const auto queen = AddEnemyFigure(root, "queenofhearts_potionboss", kQueenStature);
+  const auto queen = AddEnemyFigure(root, "queenofhearts_potionboss", kQueenStature, "shoes");
   // She has no part in the fight, but the boss upgrade counts on her being counted.
   queen->killableCreature = true;
 
@@ -86,14 +93,16 @@ void BuildQueen(Node root) {
   voice->playOnEnable = true;
 }
 
-void RegisterForm(const std::string& figure, float stature) {
+void RegisterForm(const std::string& figure, float stature, const std::string& tread) {
   if (!Skeleton::Exists(figure)) return;
-  Template::Register("creature_" + figure, [=](Node root) { AddEnemyFigure(root, figure, stature); });
+  Template::Register("creature_" + figure, [=](Node root) { AddEnemyFigure(root, figure, stature, tread); });
 }
 
 const ContentRegistration kFigures([] {
   Template::Register("BasicShadow", BuildShadow);
-  Template::Register("Footstep", BuildFootstep);
+  for (const std::string_view tread : kTreads) {
+    Template::Register(FootstepTemplate(tread), [tread](Node root) { BuildFootstep(root, tread); });
+  }
   Template::Register("CreatureExclamation", BuildExclamation);
   Template::Register("creature_queenofhearts_potionboss", BuildQueen);
 
@@ -101,14 +110,16 @@ const ContentRegistration kFigures([] {
   for (const Json& creature : catalogue.Items()) {
     const std::string name = creature["name"].AsString();
     const float stature = creature["stature"].AsFloat(1);
-    RegisterForm(name + "_1", stature);
-    RegisterForm(name + "_2", stature * kEvolvedGrowth);
+    const std::string tread = creature["tread"].AsString("paws");
+    RegisterForm(name + "_1", stature, tread);
+    RegisterForm(name + "_2", stature * kEvolvedGrowth, tread);
   }
 });
 
 }  // namespace
 
-Ref<Vantu::ObjectiveEnemy> AddEnemyFigure(Node object, std::string_view figure, float stature) {
+Ref<Vantu::ObjectiveEnemy> AddEnemyFigure(Node object, std::string_view figure, float stature,
+                                          std::string_view tread) {
   constexpr float kThickness = 0.3f;
   object->SetLayer(Layer::Creatures);
 
@@ -126,7 +137,7 @@ Ref<Vantu::ObjectiveEnemy> AddEnemyFigure(Node object, std::string_view figure, 
   const auto enemy = object->Add<Vantu::ObjectiveEnemy>();
   // Left is stage left, the audience's right. So a pair turns inwards.
   enemy->facesLeftByDefault = false;
-  enemy->footstepResource = Template::Load("Footstep");
+  enemy->footstepResource = Template::Load(FootstepTemplate(tread));
   enemy->hopAudio = AudioClip::Load("enemy_hop");
   enemy->deathExplosionAudio = AudioClip::Load("enemy_burst");
   object->Add<Vantu::FaceCamera>();
