@@ -60,11 +60,17 @@ Ref<SpriteRenderer> AddGlow(Node parent, Vec2 place, float scale, float strength
 void LightLantern(Node night, const Prop& lantern) {
   constexpr Vec2 kFlame{0.44f, 1.72f};  // In the drawing, from its foot.
   constexpr float kJustInFront = 0.05f;
-  const Node halo = AddGlow(night, lantern.place, 1.1f, 0.8f)->Object();
-  const Vec3 flame{kFlame.x * lantern.scale, kFlame.y * std::abs(lantern.scale), -kJustInFront};
-  halo->SetPosition(halo->Position() + Math::LookRotation(-kTowardsCamera) * flame);
+  const Quat upright = Math::LookRotation(-kTowardsCamera);
+  // The glass, unlit, so that it burns bright against the dark.
+  const auto glass = AddScenery(night, {"village_lantern_lit", lantern.place, lantern.scale});
+  glass->lit = glass->fogged = false;
+  glass->Object()->SetPosition(glass->Object()->Position() + upright * Vec3(0, 0, -kJustInFront / 2));
 
-  const auto pool = AddGlow(night, lantern.place, 2.6f, 0.3f);
+  const Node halo = AddGlow(night, lantern.place, 1.5f, 1)->Object();
+  const Vec3 flame{kFlame.x * lantern.scale, kFlame.y * std::abs(lantern.scale), -kJustInFront};
+  halo->SetPosition(halo->Position() + upright * flame);
+
+  const auto pool = AddGlow(night, lantern.place, 3, 0.45f);
   pool->order = DrawOrder::kShadows;
 }
 

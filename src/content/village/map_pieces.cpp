@@ -1,9 +1,13 @@
 #include "content/village/map_pieces.h"
 
+#include <array>
+
+#include "game/game.h"
 #include "map/village/ai_wanderer.h"
 #include "map/village/map_companions.h"
 #include "map/village/map_object.h"
 #include "map/village/rpg_map_npc.h"
+#include "platform/math/scalars.h"
 #include "platform/physics/navigation_agent.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/resources.h"
@@ -17,6 +21,40 @@ Sprite LoadSprite(std::string_view name) {
   const Sprite sprite = Sprite::Find(name);
   if (!sprite) Resources::NoteMissing("sprite", name);
   return sprite;
+}
+
+// Lit windows and lamps shine through the dark, as brightly as the lamplight of the hour: not at all by day,
+// a little at sunset, fully at night. They are drawn unlit over their building, from its own atlas.
+class Lamplight final : public Component {
+  void OnLateUpdate() override {
+    const float strength = Math::Clamp01(Vantu::Game::_vrin_spotLightColor2.r);
+    const auto lights = Object()->Get<MeshRenderer>();
+    lights->color.a = strength;
+    lights->SetEnabled(strength > 0);
+  }
+};
+
+// A drawing's lights are the sprite NAME_lit, with the same pivot.
+void AddLights(Node object, const Sprite& drawing, std::string_view sprite, float scale) {
+  // Just in front of the building, so that it is painted after it.
+  constexpr float kInFront = 0.02f;
+  const Sprite lights = Sprite::Find(fmt::format("{}_lit", sprite));
+  if (!lights) return;
+
+  const Node child = object->AddChild("Lights");
+  const float offCentre =
+      (lights.QuadMin().x + lights.QuadMax().x - drawing.QuadMin().x - drawing.QuadMax().x) / 2;
+  child->SetLocalPosition({offCentre * Vantu::MapObject::scale, 0, -kInFront / scale});
+  const auto renderer = child->Add<Vantu::MapQuadRenderer>();
+  renderer->texture = lights.texture;
+  renderer->lit = renderer->fogged = false;
+  renderer->mesh = Vantu::MakeMapQuad((lights.QuadMax() - lights.QuadMin()) * Vantu::MapObject::scale,
+                                      lights.QuadMin().y * scale * Vantu::MapObject::scale, Vec3(scale));
+  const Vec2 low = lights.uvMin;
+  const Vec2 high = lights.uvMax;
+  const std::array<Vec2, 5> corners{Vec2(low.x, high.y), high, Vec2(high.x, low.y), low, low};
+  for (std::size_t i = 0; i < corners.size(); ++i) renderer->mesh.vertices[i].uv = corners[i];
+  child->Add<Lamplight>();
 }
 
 }  // namespace
@@ -33,6 +71,7 @@ Ref<Vantu::MapObject> AddMapObject(Node parent, std::string name, std::string_vi
   object->SetLocalPosition({offCentre * Vantu::MapObject::scale * scale, 0, 0});
   object->SetLocalScale(scale);
   picture->verticalOffset = drawing.QuadMin().y * scale;
+  AddLights(object, drawing, sprite, scale);
   return picture;
 }
 
