@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/encounter/objective_controller.h"
 #include "board/game_board.h"
 #include "economy/chests/ui_chest_inspector.h"
 #include "fx/developer/game_debugger.h"
@@ -150,6 +151,10 @@ void Tour::Back() {
 }
 
 void Tour::LookOut() {
+  // The tour takes what it needs from the developer tools, but players never see their gear.
+  if (GameDebugger::instance) {
+    if (const Node gear = GameDebugger::instance->Object()->Find("Developer")) gear->SetActive(false);
+  }
   for (auto sighting = _sightings.begin(); sighting != _sightings.end();) {
     if (!sighting->isShowing()) {
       ++sighting;
@@ -232,6 +237,16 @@ void Tour::WatchBattles() {
                     board->selectedCardsInHandCount() >= board->minimumMeldSize;
            },
            0.5f},
+          // For the store page: a whole team, a pair of enemies with their meters, and a meld picked out.
+          {"battle_store",
+           [] {
+             const auto board = Board();
+             return board && !board->ENEMY_TURN && board->phase.Value() == BattlePhases::Battling &&
+                    board->selectedCardsInHandCount() >= board->minimumMeldSize &&
+                    Game::Player().CharacterCards().size() >= 4 &&
+                    Game::getObjectiveController()->getAttackableEnemiesCount() >= 2;
+           },
+           0.8f},
           {"battle_special_power", [] { return Board() && Board()->powerDialogueVisible; }},
           {"battle_enemy_attack", [] { return Board() && Board()->ENEMY_TURN; }, 0.6f},
           {"woods_walk",
