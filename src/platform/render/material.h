@@ -42,7 +42,7 @@ class ShaderValues {
 //
 // The default material has no shader name. It shows texture x vertex colour, and understands
 // "_Color" and "_ColorMultiplier" (both multiply) and "_TintColor" with "_TintFactor" (a flash
-// towards that colour), none of which costs a draw call.
+// that lightens towards that colour), none of which costs a draw call.
 class Material : public ShaderValues {
  public:
   Material() = default;

@@ -25,7 +25,7 @@ struct Brush {
   const Material* material = nullptr;  // None: the default material.
   // Multiplies the result, whatever a shader makes of the vertex colours. Group opacity goes here.
   Color tint{1, 1, 1, 1};
-  Color flash{0, 0, 0, 0};  // Moves the result towards this colour, by its alpha.
+  Color flash{0, 0, 0, 0};  // Lightens the result towards this colour, channel by channel, by its alpha.
   bool additive = false;    // Adds light even if the material does not say so.
   bool fogged = false;      // Takes the scene's fog.
   bool lit = false;         // Takes the scene's ambient and directional light.

@@ -86,7 +86,7 @@ TEST_F(Painting, PicturesFillsAndBlendsShareOneDrawCall) {
   camera->background = Color::Grey(0.5f);
   const std::array textures{Texture::FromBitmap({2, 2, kRed}),
                             Texture::FromBitmap({2, 2, kGreen.WithAlpha(0.5f)}),
-                            Texture::FromBitmap({2, 2, kBlue}), Texture::FromBitmap({2, 2, kWhite})};
+                            Texture::FromBitmap({2, 2, kBlue})};
   Material flashing;
   flashing.SetColor("_TintColor", kRed);
   flashing.SetFloat("_TintFactor", 0.5f);
@@ -95,7 +95,8 @@ TEST_F(Painting, PicturesFillsAndBlendsShareOneDrawCall) {
       {{.tint = kBlack.WithAlpha(0.5f)}, Color::Grey(0.25f)},
       {{.texture = textures[1].get()}, {0.25f, 0.75f, 0.25f}},
       {{.texture = textures[2].get(), .tint = Color::Grey(1, 0.25f), .additive = true}, {0.5f, 0.5f, 0.75f}},
-      {{.texture = textures[3].get(), .material = &flashing}, {1, 0.5f, 0.5f}},
+      // A flash lightens: half a red one on blue adds red, and takes no blue away.
+      {{.texture = textures[2].get(), .material = &flashing}, {0.5f, 0, 1}},
       {{.texture = textures[0].get(), .tint = Color::Grey(0.5f)}, {0.5f, 0, 0}}};
   AddSketch([&](Painter& painter) {
     for (float x = 0; const auto& [brush, expected] : cases) {

@@ -331,8 +331,9 @@ void Batcher::AppendTriangles(std::span<const Vertex> vertices, const Brush& bru
     _joined->vertices.push_back({
         .position = _placed[i].world,
         .uv = vertex.uv,
-        .multiply = {Vec3(colour) * (strength * (1 - brush.flash.a) * (1 - fog)),
-                     brush.additive ? 0 : opacity},
+        // A flash lightens each channel towards its own, as light on paper would, so that even a red one
+        // brightens what it falls on instead of darkening its blues and greens.
+        .multiply = {Vec3(colour) * (Vec3(1) - flash) * (strength * (1 - fog)), brush.additive ? 0 : opacity},
         .add = glm::mix(flash, fogColour, fog) * strength,
         .gain = brush.texture ? 1.0f : 0.0f,
         .bias = brush.texture ? 0.0f : 1.0f,
