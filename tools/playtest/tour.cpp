@@ -237,12 +237,12 @@ void Tour::WatchBattles() {
                     board->selectedCardsInHandCount() >= board->minimumMeldSize;
            },
            0.5f},
-          // For the store page: a whole team, a pair of enemies with their meters, and a meld picked out.
+          // For the store page: a whole team, a pair of enemies with their meters, and a full hand to play.
           {"battle_store",
            [] {
              const auto board = Board();
              return board && !board->ENEMY_TURN && board->phase.Value() == BattlePhases::Battling &&
-                    board->selectedCardsInHandCount() >= board->minimumMeldSize &&
+                    board->selectedCardsInHandCount() == 0 && board->cardsInHandCount() >= 8 &&
                     Game::Player().CharacterCards().size() >= 4 &&
                     Game::getObjectiveController()->getAttackableEnemiesCount() >= 2;
            },
