@@ -37,7 +37,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static TexturePtr RenderTarget(int width, int height);
 
   // Frees the video memory of every picture not drawn since the previous call; one that is drawn
-  // again simply reloads. The engine calls this after each change of scene.
+  // again simply reloads. The engine calls this after each change of scene, and every eight seconds.
   static void ReleaseUnused();
   // Frees the video memory of every baked page that nothing but its maker holds any longer, so
   // that nothing alive can draw it. The engine calls this once a scene is gone and the next built.

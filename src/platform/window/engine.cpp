@@ -16,6 +16,9 @@ namespace {
 
 // How long a new scene has to show the pictures that it shares with the old one.
 constexpr int kFramesBeforeRelease = 120;
+// Within a scene, a picture not drawn over one such stretch goes: one shown only on arrival, or by a window
+// that has closed, is freed 8 to 16 seconds after it was last seen, and reloads if it is drawn again.
+constexpr int kFramesBetweenReleases = 480;
 
 class Stopwatch {
  public:
@@ -103,10 +106,14 @@ void Engine::Draw() {
 // The first release only starts the count afresh; the second frees what the new scene has not drawn.
 void Engine::NoteSceneChange() {
   _sceneWasUnloaded = true;
-  if (_framesUntilRelease == 0) Texture::ReleaseUnused();
+  if (!_sceneJustChanged) Texture::ReleaseUnused();
+  _sceneJustChanged = true;
   _framesUntilRelease = kFramesBeforeRelease;
 }
 
 void Engine::ReleaseOldTextures() {
-  if (_framesUntilRelease > 0 && --_framesUntilRelease == 0) Texture::ReleaseUnused();
+  if (--_framesUntilRelease > 0) return;
+  Texture::ReleaseUnused();
+  _sceneJustChanged = false;
+  _framesUntilRelease = kFramesBetweenReleases;
 }

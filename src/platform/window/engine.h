@@ -48,5 +48,6 @@ class Engine : public Tracked {
   std::unique_ptr<Window> _window;
   bool _painting = false;
   int _framesUntilRelease = 0;
+  bool _sceneJustChanged = false;  // And the pictures that it shares with the old one are still counted.
   bool _sceneWasUnloaded = false;
 };

@@ -54,6 +54,17 @@ class Painting : public testing::Test {
     SceneObject::Create("Sketch")->Add<Sketch>(std::move(draw));
   }
 
+  // A baked page in the data folder, clear unless a colour is given.
+  static constexpr int kPageSide = 64;
+  static constexpr std::size_t kPageBytes = kPageSide * kPageSide * 4;
+  static TexturePtr Page(const std::string& name, std::uint32_t pixel = 0) {
+    const auto file = DataFolder::Path() / name;
+    Baked::Pixels pixels(kPageSide, kPageSide);
+    std::ranges::fill(pixels.values, pixel);
+    EXPECT_TRUE(Files::Write(file, Baked::EncodePixels(pixels)));
+    return Texture::FromFile(file, kPageSide, kPageSide);
+  }
+
   Offscreen screen{128, 128};
   Ref<Camera> camera = screen.AddPixelCamera();
 };
@@ -211,14 +222,7 @@ TEST_F(Painting, FilesLoadUprightWithNoDarkFringeAndLeaveWithTheirScene) {
 // The old scene's pages go before the new scene draws, so that the two are never in memory at once.
 TEST_F(Painting, APageThatNothingAliveHoldsLeavesAtOnceWithItsScene) {
   TemporaryDataFolder folder;
-  constexpr int kSide = 64;
-  constexpr std::size_t kPageBytes = kSide * kSide * 4;
-  const auto page = [](const std::string& name) {
-    const auto file = DataFolder::Path() / name;
-    EXPECT_TRUE(Files::Write(file, Baked::EncodePixels(Baked::Pixels(kSide, kSide))));
-    return Texture::FromFile(file, kSide, kSide);
-  };
-  const TexturePtr left = page("left"), shared = page("shared"), kept = page("kept"), later = page("later");
+  const TexturePtr left = Page("left"), shared = Page("shared"), kept = Page("kept"), later = Page("later");
   const Ref<MeshRenderer> keeper = AddCard(kWholeScreen, kWhite);
   keeper->texture = kept;
   keeper->Object()->KeepAcrossScenes();
@@ -237,6 +241,28 @@ TEST_F(Painting, APageThatNothingAliveHoldsLeavesAtOnceWithItsScene) {
   screen.AddPixelCamera();
   screen.Capture();
   EXPECT_EQ(Texture::ResidentBytes(), before);
+}
+
+// A window's page, say, is not kept for the rest of the scene once the window has closed.
+TEST_F(Painting, APageUnseenForSomeSecondsLeavesAndComesBackWhenShownAgain) {
+  TemporaryDataFolder folder;
+  const TexturePtr seen = Page("seen"), unseen = Page("unseen", 0xFFFFFFFF);
+  camera->background = kRed;
+  AddCard(kWholeScreen, kWhite)->texture = seen;
+  const Ref<MeshRenderer> window = AddCard({{0, 0}, {30, 30}}, kWhite, -1);
+  window->texture = unseen;
+  screen.Capture();
+  const std::size_t shown = Texture::ResidentBytes();
+
+  window->SetEnabled(false);
+  for (int frame = 0; frame < 16 * 60; ++frame) screen.engine.Step(true);
+  EXPECT_EQ(shown - Texture::ResidentBytes(), kPageBytes);
+
+  window->SetEnabled(true);
+  screen.Capture();
+  EXPECT_EQ(Texture::ResidentBytes(), shown);
+  EXPECT_THAT(screen.At(10, 10), Shows(kWhite));
+  EXPECT_THAT(screen.At(60, 60), Shows(kRed));
 }
 
 TEST_F(Painting, AMagnifiedDistanceFieldHasAnEdgeOnePixelWide) {
