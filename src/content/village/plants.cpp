@@ -29,10 +29,10 @@ constexpr std::array<Species, 10> kTrees{{{"village_tree_round", 0.92f},
 constexpr std::array<Species, 7> kUndergrowth{{{"village_shrub", 0.55f},
                                                {"village_shrub", 0.45f},
                                                {"village_shrub", 0.62f},
-                                               {"underwood_rose_bush", 0.36f},
-                                               {"underwood_fern", 0.34f},
-                                               {"underwood_rock", 0.36f},
-                                               {"underwood_toadstools", 0.34f}}};
+                                               {"village_rose_bush", 0.36f},
+                                               {"village_fern", 0.34f},
+                                               {"village_rock", 0.36f},
+                                               {"village_toadstools", 0.34f}}};
 constexpr std::array<Species, 6> kMeadow{{{"village_tuft", 0.5f},
                                           {"village_tuft", 0.4f},
                                           {"village_tuft", 0.6f},
@@ -40,7 +40,7 @@ constexpr std::array<Species, 6> kMeadow{{{"village_tuft", 0.5f},
                                           {"village_posy_pink", 0.56f},
                                           {"village_posy_blue", 0.56f}}};
 constexpr std::array<Species, 3> kBankside{
-    {{"underwood_reeds", 0.34f}, {"underwood_reeds", 0.28f}, {"underwood_rock", 0.24f}}};
+    {{"village_reeds", 0.34f}, {"village_reeds", 0.28f}, {"village_rock", 0.24f}}};
 
 float DistanceToAny(const std::vector<Stroke>& strokes, Vec2 place) {
   float nearest = std::numeric_limits<float>::max();
