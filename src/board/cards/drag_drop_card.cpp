@@ -33,7 +33,6 @@ void DragDropCard::OnWake() {
   cardFaceImage = Object()->Get<Image>();
   backTransform = Object()->Find("Back");
   cardBackImage = backTransform->Get<Image>();
-  cardBackImage->color = kPlainLook;
   Orient(180, 0);
 
   backAttackTransform = cardBackResource.Instantiate(Object());

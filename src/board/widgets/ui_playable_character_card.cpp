@@ -38,8 +38,11 @@ void UIPlayableCharacterCard::OnEnable() {
                        .With(_chargeIntensityCurve);
   });
   Follow(IsEnabled, [this](bool enabled) { _chargeOverlay->color = Color::Grey(enabled ? 1 : 0.25f); });
-  Follow(_chargeIntensity,
-         [this](float intensity) { _chargeOverlay->material.SetFloat("_Intensity", intensity); });
+  Follow(_chargeIntensity, [this](float intensity) {
+    _chargeOverlay->material.SetFloat("_Intensity", intensity);
+    // Unlit, the halo adds nothing to the picture, and its shader would still take a draw call.
+    _chargeOverlay->SetEnabled(intensity != 0);
+  });
 }
 
 void UIPlayableCharacterCard::OnUpdate() {

@@ -57,6 +57,4 @@ face.rgb *= mix(vec3(1.0, 0.42, 0.2), vec3(1.0), clamp(color.r, 0.0, 1.0));
 return Over(face, ring);
 )"});
 
-const ShaderRegistration kCardBack("CardBack", {.fragment = "return Texel(uv);"});
-
 }  // namespace

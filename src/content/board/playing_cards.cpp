@@ -60,9 +60,7 @@ void BuildPlayingCard(Node root) {
   card->frost = Kit::Picture(root, "Frost", "card_frost")->Object();
   card->frost->SetActive(false);
 
-  const auto back = Kit::Picture(root, "Back", "playing_card_back");
-  back->material = Material("CardBack");
-  FaceBackwards(back->Object());
+  FaceBackwards(Kit::Picture(root, "Back", "playing_card_back")->Object());
 }
 
 // ---- What happens to it
