@@ -45,16 +45,24 @@ TEST_F(BakedArt, ATrimmedSpriteShowsWhereItWasDrawn) {
   EXPECT_THAT(screen.At(130, 159), Shows(kNothing));
 }
 
+// Alone, or on its folder's page among the other pictures.
 TEST_F(BakedArt, AFlipbookSamplesItsKeysIntoFrames) {
-  const Flipbook slide = Flipbook::Find("slide");
-  ASSERT_EQ(slide.frames, 5);
-  for (int frame = 0; frame < slide.frames; ++frame) Show(slide.Frame(frame), {25, 5 + 20 * frame});
+  const Flipbook slide = Flipbook::Find("slide"), shared = Flipbook::Find("shared_slide");
+  EXPECT_NE(slide.sheet.texture, Sprite::Find("flag").texture);
+  EXPECT_EQ(shared.sheet.texture, Sprite::Find("flag").texture);
+  for (const auto& [flipbook, x] : {std::pair{slide, 25}, std::pair{shared, 125}}) {
+    ASSERT_EQ(flipbook.frames, 5);
+    for (int frame = 0; frame < flipbook.frames; ++frame) Show(flipbook.Frame(frame), {x, 5 + 20 * frame});
+  }
   screen.Capture();
-  for (int frame = 0; frame < slide.frames; ++frame) {
-    for (int place = 0; place < slide.frames; ++place) {
-      const Color block = Color::Grey(frame == 4 ? 0.5f : 1);
-      EXPECT_THAT(screen.At(5 + 10 * place, 5 + 20 * frame), Shows(place == frame ? block : kNothing))
-          << frame;
+  for (const int left : {0, 100}) {
+    for (int frame = 0; frame < 5; ++frame) {
+      for (int place = 0; place < 5; ++place) {
+        const Color block = Color::Grey(frame == 4 ? 0.5f : 1);
+        EXPECT_THAT(screen.At(left + 5 + 10 * place, 5 + 20 * frame),
+                    Shows(place == frame ? block : kNothing))
+            << left << " " << frame;
+      }
     }
   }
 }

@@ -46,8 +46,9 @@ glm::vec4 BorderOf(const SpriteSource& source, glm::vec2 size) {
 
 Housing HousingOf(const SpriteSource& source) {
   if (source.Setting("data-tile")) return Housing::Tile;
-  if (source.Setting("data-alone") || source.Setting("data-frames")) return Housing::Alone;
-  return Housing::Atlas;
+  // A flipbook drawn among its folder's pictures may share their page, and with it their draw calls.
+  const bool framesAlone = source.Setting("data-frames") && !source.Setting("data-atlas");
+  return source.Setting("data-alone") || framesAlone ? Housing::Alone : Housing::Atlas;
 }
 
 Picture DrawSprite(const SpriteSource& source) {
@@ -68,7 +69,8 @@ Picture DrawSprite(const SpriteSource& source) {
   }
   if (!InkBounds(picture.bitmap)) Fail("nothing is drawn inside its viewBox");
 
-  const bool keepsMargin = picture.housing != Housing::Atlas || source.Setting("data-border") ||
+  const bool keepsMargin = picture.housing != Housing::Atlas || source.Setting("data-frames") ||
+                           source.Setting("data-border") ||
                            source.Setting("data-trim").value() == std::string_view("no");
   if (!keepsMargin) picture.Trim();
   return picture;
