@@ -219,6 +219,24 @@ TEST_F(Painting, FilesLoadUprightWithNoDarkFringeAndLeaveWithTheirScene) {
   EXPECT_THAT(screen.At(64, 120), Shows(kWhite));
 }
 
+// It is found out only as the rows arrive, after the texture has been made at the page's size.
+TEST_F(Painting, APageDamagedPartWayDrawsNothingAndSaysSo) {
+  TemporaryDataFolder folder;
+  const auto file = DataFolder::Path() / "torn";
+  const std::string whole = Baked::EncodePixels(Baked::Pixels(kPageSide, kPageSide));
+  ASSERT_TRUE(Files::Write(file, whole.substr(0, whole.size() - 4)));
+  camera->background = kRed;
+  screen.Capture();
+  const std::size_t before = Texture::ResidentBytes();
+
+  AddCard(kWholeScreen, kWhite)->texture = Texture::FromFile(file, kPageSide, kPageSide);
+  const LogCapture log;
+  screen.Capture();
+  EXPECT_EQ(log.Count("Cannot read the picture"), 1);
+  EXPECT_THAT(screen.At(64, 64), Shows(kRed));
+  EXPECT_EQ(Texture::ResidentBytes() - before, 4u);
+}
+
 // The old scene's pages go before the new scene draws, so that the two are never in memory at once.
 TEST_F(Painting, APageThatNothingAliveHoldsLeavesAtOnceWithItsScene) {
   TemporaryDataFolder folder;

@@ -1,5 +1,7 @@
 #include "platform/render/gl/texture_store.h"
 
+#include <array>
+
 #include <GLES3/gl3.h>
 
 #include "platform/baked/pixels.h"
@@ -32,13 +34,15 @@ void FlipRows(std::span<std::uint8_t> pixels, std::size_t rowBytes) {
   }
 }
 
-// Sends rows, in the texture's order, to the bound texture.
-void UploadRows(std::span<const std::uint8_t> rows, int bottom, int width, int bytesPerPixel,
-                const TextureOptions& options) {
+// Sends rows, in the texture's order, to the bound texture; the smaller levels follow with MakeMipmaps.
+void UploadRows(std::span<const std::uint8_t> rows, int bottom, int width, int bytesPerPixel) {
   const std::size_t count = rows.size() / (static_cast<std::size_t>(width) * bytesPerPixel);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, width, static_cast<GLsizei>(count),
                   bytesPerPixel == 4 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows.data());
+}
+
+void MakeMipmaps(const TextureOptions& options) {
   if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -90,10 +94,7 @@ unsigned TextureStore::FramebufferOf(const Texture& target) {
 }
 
 void TextureStore::Load(const Texture& texture) {
-  glGenTextures(1, &texture._name);
-  glBindTexture(GL_TEXTURE_2D, texture._name);
-  resident.push_back(&texture);
-
+  Generate(texture);
   if (texture._kind == Texture::Kind::File) return LoadFile(texture);
   texture._residentBytes = Allocate(texture.BytesPerPixel() == 1 ? GL_R8 : GL_RGBA8, texture._width,
                                     texture._height, texture._options);
@@ -102,19 +103,39 @@ void TextureStore::Load(const Texture& texture) {
   texture._staleEnd = texture._height;
 }
 
+void TextureStore::Generate(const Texture& texture) {
+  glGenTextures(1, &texture._name);
+  glBindTexture(GL_TEXTURE_2D, texture._name);
+  resident.push_back(&texture);
+}
+
+// A page can take 16 MiB: unpacked a band at a time, it is never in memory twice, even for a moment.
 void TextureStore::LoadFile(const Texture& texture) {
-  Baked::Pixels pixels(1, 1);
+  constexpr int kRowsABand = 64;
+  const std::string packed = Files::Read(texture._file).value_or("");
   try {
-    pixels = Baked::DecodePixels(Files::Read(texture._file).value_or(""));
+    Baked::PixelBands bands(packed);
+    texture._residentBytes = Allocate(GL_RGBA8, bands.Width(), bands.Height(), texture._options);
+    while (bands.RowsLeft() > 0) {
+      // Rows count from the bottom in a texture.
+      const int bottom = bands.RowsLeft() - std::min(bands.RowsLeft(), kRowsABand);
+      const std::span band = bands.Next(kRowsABand);
+      const std::span bytes(reinterpret_cast<std::uint8_t*>(band.data()), band.size_bytes());
+      FlipRows(bytes, static_cast<std::size_t>(bands.Width()) * 4);
+      if (!texture._options.premultiplied) Premultiply(bytes);
+      UploadRows(bytes, bottom, bands.Width(), 4);
+    }
+    MakeMipmaps(texture._options);
   } catch (const std::runtime_error& error) {
     Log::Error("Cannot read the picture {}: {}", texture._file.string(), error.what());
+    // Whatever arrived is dropped for one clear pixel, as if the page had never been read.
+    Release(texture);
+    Generate(texture);
+    texture._residentBytes = Allocate(GL_RGBA8, 1, 1, texture._options);
+    constexpr std::array<std::uint8_t, 4> kClear{};
+    UploadRows(kClear, 0, 1, 4);
+    MakeMipmaps(texture._options);
   }
-  // Flipped where it lies: a page can take 16 MiB, and a copy would double that for a moment.
-  const std::span bytes(reinterpret_cast<std::uint8_t*>(pixels.values.data()), pixels.values.size() * 4);
-  FlipRows(bytes, static_cast<std::size_t>(pixels.width) * 4);
-  if (!texture._options.premultiplied) Premultiply(bytes);
-  texture._residentBytes = Allocate(GL_RGBA8, pixels.width, pixels.height, texture._options);
-  UploadRows(bytes, 0, pixels.width, 4, texture._options);
 }
 
 void TextureStore::UploadStaleRows(const Texture& texture) {
@@ -125,7 +146,8 @@ void TextureStore::UploadStaleRows(const Texture& texture) {
   std::vector<std::uint8_t> rows(stale.begin(), stale.end());
   FlipRows(rows, rowBytes);
   if (texture.BytesPerPixel() == 4 && !texture._options.premultiplied) Premultiply(rows);
-  UploadRows(rows, texture._height - end, texture._width, texture.BytesPerPixel(), texture._options);
+  UploadRows(rows, texture._height - end, texture._width, texture.BytesPerPixel());
+  MakeMipmaps(texture._options);
 }
 
 void TextureStore::AttachFramebuffer(const Texture& target) {

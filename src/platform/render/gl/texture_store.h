@@ -20,6 +20,7 @@ class TextureStore {
 
  private:
   static void Load(const Texture& texture);
+  static void Generate(const Texture& texture);
   static void LoadFile(const Texture& texture);
   static void UploadStaleRows(const Texture& texture);
   static void AttachFramebuffer(const Texture& target);
