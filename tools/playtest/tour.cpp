@@ -370,7 +370,8 @@ void Tour::LoseABattle() {
   }
   PlayUntil("the defeat", [] { return Board() && Board()->phase.Value() == BattlePhases::Lost; }, 600);
   _run.Wait(3);
-  PlayUntil("the map", IsOnTheMap, 600);
+  // The player tries again, and a boss battle can take a few attempts to win.
+  PlayUntil("the map", IsOnTheMap, 1800);
 }
 
 void Tour::Take() {
