@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/encounter/objective_controller.h"
+#include "battle/enemy/objective_enemy.h"
 #include "board/game_board.h"
 #include "economy/chests/ui_chest_inspector.h"
 #include "fx/developer/game_debugger.h"
@@ -53,6 +54,16 @@ bool ShowsA() {
 }
 
 Ref<GameBoard> Board() { return Game::IsInitialised() ? Game::Board() : Ref<GameBoard>(); }
+
+// Two different creatures stand ready to be attacked, for a picture that shows more than one drawing.
+bool TwoKindsOfEnemy() {
+  const auto objectives = Game::getObjectiveController();
+  if (objectives->getAttackableEnemiesCount() < 2) return false;
+  const auto enemies = objectives->getCurrentEnemies();
+  return std::ranges::any_of(enemies, [&](const auto& enemy) {
+    return enemy->IsAlive() && enemy->stats && enemy->stats->name != enemies.front()->stats->name;
+  });
+}
 
 bool IsOnTheMap() {
   const auto map = Game::IsInitialised() ? Game::mapController : Ref<RPGMapController>();
@@ -237,14 +248,13 @@ void Tour::WatchBattles() {
                     board->selectedCardsInHandCount() >= board->minimumMeldSize;
            },
            0.5f},
-          // For the store page: a whole team, a pair of enemies with their meters, and a full hand to play.
+          // For the store page: a whole team, two kinds of enemy, and a full hand to play.
           {"battle_store",
            [] {
              const auto board = Board();
              return board && !board->ENEMY_TURN && board->phase.Value() == BattlePhases::Battling &&
                     board->selectedCardsInHandCount() == 0 && board->cardsInHandCount() >= 8 &&
-                    Game::Player().CharacterCards().size() >= 4 &&
-                    Game::getObjectiveController()->getAttackableEnemiesCount() >= 2;
+                    Game::Player().CharacterCards().size() >= 4 && TwoKindsOfEnemy();
            },
            0.8f},
           {"battle_special_power", [] { return Board() && Board()->powerDialogueVisible; }},
