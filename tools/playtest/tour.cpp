@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,11 @@ Ref<GameBoard> Board() { return Game::IsInitialised() ? Game::Board() : Ref<Game
 bool TwoKindsOfEnemy() {
   const auto objectives = Game::getObjectiveController();
   if (objectives->getAttackableEnemiesCount() < 2) return false;
-  const auto enemies = objectives->getCurrentEnemies();
-  return std::ranges::any_of(enemies, [&](const auto& enemy) {
-    return enemy->IsAlive() && enemy->stats && enemy->stats->name != enemies.front()->stats->name;
-  });
+  std::set<std::string_view> kinds;
+  for (const auto& enemy : objectives->getCurrentEnemies()) {
+    if (enemy->IsAlive() && enemy->stats) kinds.insert(enemy->stats->name);
+  }
+  return kinds.size() >= 2;
 }
 
 bool IsOnTheMap() {

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/player/player.h"
 #include "platform/scene/resources.h"
+#include "platform/widgets/layout.h"
 #include "platform/widgets/widgets.h"
 
 namespace {
@@ -24,7 +25,8 @@ constexpr Vec2 kPanelSize{510, 540};
 constexpr Vec2 kChestAt{-122, 46};
 // What the "holds at least" row takes up, with the space above it.
 constexpr float kGuaranteesBand = 130;
-constexpr float kGuaranteeSpacing = 148;
+constexpr float kRarityWidth = 140;
+constexpr float kRarityGap = 8;
 
 // The chest screens are lettered in the display face, their small print too.
 Style ChestNote() { return Style::Heading.Sized(22).Coloured(Palette::FadedInk); }
@@ -112,13 +114,11 @@ void AddChoices(Node canvas, Ref<UIChestSlot> slot) {
 
 // ---- The panel
 
-// The "holds at least" row shows only the rarities that the kind promises, side by side in the middle. A kind
-// that promises none has no row, and the panel closes up round the gap, keeping its middle where it was; the
-// chest stands outside the panel, in front of it, and moves with it.
+// A kind that promises no rarity has no "holds at least" row, and the panel closes up round the gap, keeping
+// its middle where it was; the chest stands outside the panel, in front of it, and moves with it.
 class FitsGuarantees final : public Component {
  public:
   Node guarantees;
-  std::vector<Node> rarities;
   Node chest;
 
  private:
@@ -126,14 +126,6 @@ class FitsGuarantees final : public Component {
     const float band = guarantees->IsActive() ? 0 : kGuaranteesBand;
     Object()->SetSize(kPanelSize - Vec2(0, band));
     chest->SetAnchoredPosition(kChestAt - Vec2(0, band / 2));
-
-    const auto shown = std::ranges::count_if(rarities, [](Node cell) { return cell->IsActive(); });
-    float x = -kGuaranteeSpacing * static_cast<float>(shown - 1) / 2;
-    for (const Node cell : rarities) {
-      if (!cell->IsActive()) continue;
-      cell->SetAnchoredPosition({x, cell->AnchoredPosition().y});
-      x += kGuaranteeSpacing;
-    }
   }
 };
 
@@ -150,19 +142,21 @@ void AddAmount(Node window, const std::string& name, std::string_view icon, Vec2
 void AddGuarantees(Node window, FitsGuarantees& fitting) {
   const Node section = Kit::Group(window, "ContainsAtLeast", {Anchor::Top, {0, -292}, {440, 110}});
   fitting.guarantees = section;
-  Kit::Caption(section, "Heading", ChestNote(), {Anchor::Top, {0, -14}, {400, 32}},
-               "CHEST_CONTAINS_AT_LEAST");
+  Kit::Caption(section, "Heading", ChestNote(), {Anchor::Top, {0, -14}, {400, 32}}, "CHEST_CONTAINS_AT_LEAST")
+      ->Object()
+      ->Add<IgnoreLayout>();
 
   constexpr std::pair<std::string_view, std::string_view> kRarities[]{
       {"Rares", "UI_CARD_RARE"}, {"Epics", "UI_CARD_EPIC"}, {"Legendarys", "UI_CARD_LEGENDARY"}};
+  // Only the rarities that the kind promises show, side by side in the middle, under the heading.
+  section->Add<LayoutGroup>(LayoutRules{.spacing = kRarityGap, .align = Align::Bottom});
   for (const auto& [name, term] : kRarities) {
     const Node cell =
-        Kit::Picture(section, fmt::format("{}HUD", name), "panel_inset", {.at = {0, -18}, .size = {140, 76}})
+        Kit::Picture(section, fmt::format("{}HUD", name), "panel_inset", {.size = {kRarityWidth, 76}})
             ->Object();
     Kit::Text(cell, fmt::format("{}Count", name), Style::Heading.Sized(28),
               {.at = {0, 14}, .size = {120, 36}});
     Kit::Caption(cell, "Rarity", ChestNote(), {.at = {0, -16}, .size = {128, 28}}, term);
-    fitting.rarities.push_back(cell);
   }
 }
 
