@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "analytics/analytics_service.h"
+#include "analytics/attribution/apps_flyer_service_provider.h"
 #include "analytics/attribution/attribution_service.h"
 #include "analytics/diagnostics/bug_tracker_service.h"
 #include "analytics/diagnostics/onboarding_service.h"
@@ -203,6 +204,31 @@ TEST(Attribution, AReportNamesTheCampaignAndOpensItsLink) {
       [&](const Services::Attribution::UserAttribution& attribution) { campaign = attribution.campaign; });
   EXPECT_EQ(campaign, "spring");
   EXPECT_THAT(Service::Get<Services::DeepLinking::IDeepLinkingService>()->DeepLinks(), SizeIs(1));
+}
+
+TEST(Attribution, AReportThatSaysNothingIsAFailedRead) {
+  BootAndConnect();
+  auto* provider = dynamic_cast<Integrations::AppsFlyerSdk::AppsFlyerServiceProvider*>(
+      &*Service::Get<Integrations::AppsFlyerSdk::IAppsFlyerService>());
+  ASSERT_NE(provider, nullptr);
+  const struct {
+    std::string report;
+    bool reads;
+  } cases[] = {{"{}", false},
+               {"nonsense", false},
+               {R"({"is_first_launch": false, "link": ""})", false},
+               {R"({"is_first_launch": false, "campaign": "spring"})", true}};
+  for (const auto& [report, reads] : cases) {
+    SCOPED_TRACE(report);
+    const LogCapture log;
+    provider->onConversionDataSuccess(report);
+    // The install's own report, until one reads.
+    EXPECT_EQ(provider->UserAttribution().firstLaunch, !reads);
+    EXPECT_EQ(log.Count("unable to parse attribution response"), reads ? 0 : 2);
+  }
+  EXPECT_EQ(provider->UserAttribution().campaign, "spring");
+  EXPECT_FALSE(provider->UserAttribution().firstLaunch);
+  EXPECT_EQ(provider->UserAttribution().installTimestamp, UtcTime::min());
 }
 
 }  // namespace

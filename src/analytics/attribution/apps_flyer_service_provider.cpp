@@ -5,11 +5,15 @@
 
 #include "core/extensions/text.h"
 #include "core/logging/channel_logger.h"
+#include "core/storage/json_utility_safe.h"
 #include "game/game_flags.h"
 #include "platform/device/data_folder.h"
 #include "platform/scene/scene_object.h"
 
 namespace Integrations::AppsFlyerSdk {
+
+BOOST_DESCRIBE_STRUCT(AppsFlyerServiceProvider::ConversionResponse, (),
+                      (link, af_deeplink, campaign, af_channel, install_time, is_first_launch))
 namespace {
 
 using Provider = AppsFlyerServiceProvider;
@@ -38,14 +42,9 @@ std::optional<Provider::ConversionResponse> Receive(std::string_view label, cons
 }  // namespace
 
 std::optional<Provider::ConversionResponse> Provider::ConversionResponse::Read(std::string_view report) {
-  const Json json = Json::Parse(report).value_or(Json());
-  if (!json.IsObject()) return std::nullopt;
-  return ConversionResponse{.link = json["link"].AsString(),
-                            .af_deeplink = json["af_deeplink"].AsString(),
-                            .campaign = json["campaign"].AsString(),
-                            .af_channel = json["af_channel"].AsString(),
-                            .install_time = json["install_time"].AsString(),
-                            .is_first_launch = json["is_first_launch"].AsBool()};
+  ConversionResponse response;
+  if (!Orvia::JsonUtilitySafe::FromJson(report, response)) return std::nullopt;
+  return response;
 }
 
 Services::Attribution::UserAttribution Provider::ConversionResponse::ToAttribution() const {

@@ -25,7 +25,8 @@ class AppsFlyerServiceProvider final : public Component,
  public:
   // What the game uses of a report.
   struct ConversionResponse {
-    // None for a text that is not a JSON object.
+    // None for a text that is not a JSON object, or one that says nothing a report would: "{}" is
+    // the client failing, not an install with no campaign.
     static std::optional<ConversionResponse> Read(std::string_view report);
     Services::Attribution::UserAttribution ToAttribution() const;
 
