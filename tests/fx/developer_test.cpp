@@ -57,6 +57,29 @@ TEST(DeveloperTools, ABackupBringsTheSaveBack) {
   EXPECT_EQ(Game::Player().getGold(), gold);
 }
 
+// Asked for in the middle of a load, the save waits for the end of the frame, and so does the backup.
+TEST(DeveloperTools, ABackupIsOfTheSaveItAskedFor) {
+  LaunchOptions::Current().developer = true;
+  BootGame();
+  const Ref<GameDebugger> cheats = GameDebugger::instance;
+  const int gold = Game::Player().getGold();
+  bool backUp = false;
+  Game::SaveGame()->Register({}, {cheats, [&](const Orvia::SaveGameData&) {
+                                    if (!std::exchange(backUp, false)) return;
+                                    Game::Player().increaseGold(1000);
+                                    cheats->cheatSaveGameState(1);
+                                  }});
+  backUp = true;
+  Game::SaveGame()->LoadLocal();
+  StepFrames(2);
+
+  Game::Player().increaseGold(1);
+  Game::Player().savePlayerData(false);
+  cheats->cheatRestoreGameState(1);
+  Game::SaveGame()->LoadLocal();
+  EXPECT_EQ(Game::Player().getGold(), gold + 1000);
+}
+
 TEST(DeveloperTools, TheChestCheatFillsTheSlotsOnTheMap) {
   LaunchOptions::Current().developer = true;
   BootAtBattle(3);

@@ -9,6 +9,7 @@
 #include "game/save/save_game_service_provider.h"
 #include "platform/base/log.h"
 #include "platform/device/data_folder.h"
+#include "platform/routines/waits.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/controls/toggle.h"
@@ -76,6 +77,12 @@ void GameDebugger::cheatResetGame() { Game::SaveGame()->Delete(); }
 
 void GameDebugger::cheatSaveGameState(int index) {
   Game::Player().savePlayerData(false, "cheat");
+  StartRoutine(BackUpOnceSaved(index));
+}
+
+// A save asked for in the middle of another waits for the end of the frame; the backup is of that save.
+Routine GameDebugger::BackUpOnceSaved(int index) {
+  co_await Until([] { return !Game::SaveGame() || !Game::SaveGame()->IsSavePending(); });
   CopyIfThere(SaveGameServiceProvider::SaveGamePath(), BackupPath(index));
 }
 

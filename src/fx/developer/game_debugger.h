@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/routines/routine.h"
 #include "platform/scene/component.h"
 
 class Toggle;
@@ -42,6 +43,7 @@ class GameDebugger final : public Component {
 
  private:
   void OnWake() override;
+  Routine BackUpOnceSaved(int index);
 };
 
 }  // namespace Vantu

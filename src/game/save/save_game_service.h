@@ -28,6 +28,8 @@ class ISaveGameService {
   virtual void Initialise() = 0;
   // At once, or at the end of the frame when asked during a save or a load. `saveRemote` uploads it too.
   virtual void Save(bool saveRemote, std::string reason = "unknown") = 0;
+  // A save asked for during a save or a load is waiting for the end of the frame.
+  virtual bool IsSavePending() const = 0;
   virtual void ScheduleSave(float seconds, bool saveRemote, std::string reason = "unknown") = 0;
   // Loads the best file that can be read; false when there is none.
   virtual bool LoadLocal() = 0;

@@ -43,6 +43,7 @@ class SaveGameServiceProvider : public Component, public ::Services::ISaveGameSe
   bool IsNewUser() const override { return _isNewUser; }
   void Initialise() override;
   void Save(bool saveRemote, std::string reason = "unknown") override;
+  bool IsSavePending() const override { return _pendingSave.has_value(); }
   void ScheduleSave(float seconds, bool saveRemote, std::string reason = "unknown") override;
   bool LoadLocal() override;
   bool LoadRemote(std::string_view jsonData) override;
