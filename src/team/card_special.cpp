@@ -1,5 +1,8 @@
 // Whether a creature's special power may be used, and what is recorded of each try.
 
+#include <memory>
+#include <utility>
+
 #include "battle/encounter/objective_controller.h"
 #include "board/game_board.h"
 #include "game/game.h"
@@ -43,7 +46,7 @@ States WhyNot(const CardStats& stats, int specialIndex) {
 }
 
 void Record(UseSpecialPower attempt, bool succeeded) {
-  Hub::Publish(Signals::RecordUserAction<UseSpecialPower>(attempt, succeeded));
+  Hub::Publish(Signals::RecordUserAction(std::make_shared<UseSpecialPower>(std::move(attempt)), succeeded));
 }
 
 }  // namespace

@@ -88,7 +88,15 @@ TEST(Signals, ConstructorsThatDoMoreThanStore) {
   struct Tap {
     bool Succeeded = false;
   };
-  EXPECT_TRUE(Signals::RecordUserAction(Tap{}, true).action.Succeeded);
+  const auto tap = std::make_shared<Tap>();
+  Purse overruler;
+  Hub::Subscribe<Signals::RecordUserAction<Tap>>(&overruler,
+                                                 [&](const Signals::RecordUserAction<Tap>& record) {
+                                                   EXPECT_TRUE(record.action->Succeeded);
+                                                   record.action->Succeeded = false;
+                                                 });
+  Hub::Publish(Signals::RecordUserAction(tap, true));
+  EXPECT_FALSE(tap->Succeeded);
 
   const Action cancel = [] {};
   const Signals::ShowNativeDialogPrompt prompt("title", "text", "a", {}, "b", {}, "cancel", cancel);

@@ -13,7 +13,7 @@ namespace {
 struct Witness : Tracked {
   Witness() { Hub::Subscribe(this, &Witness::OnAttempt, &Witness::OnPopup); }
   void OnAttempt(const Signals::RecordUserAction<UseSpecialPower>& message) {
-    reason = message.action.Context;
+    reason = message.action->Context;
   }
   void OnPopup(const Signals::ShowNotificationPopup& message) { popup = message.message; }
 

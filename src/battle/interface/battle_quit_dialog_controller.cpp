@@ -1,5 +1,7 @@
 #include "battle/interface/battle_quit_dialog_controller.h"
 
+#include <memory>
+
 #include "game/localisation/script_localization.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/interface.h"
@@ -40,6 +42,6 @@ void BattleQuitDialogController::OnRequestShowBattleQuit(const Signals::ShowBatt
 }
 
 void BattleQuitDialogController::Answer(bool quit) {
-  Hub::Publish(Signals::RecordUserAction<QuitBattleUserAction>({}, quit));
+  Hub::Publish(Signals::RecordUserAction(std::make_shared<QuitBattleUserAction>(), quit));
   _dialog->Hide();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,14 +60,15 @@ struct PlayerSpentOnSpecial {
 };
 
 // Something the player tried, and whether it was allowed. Each kind of action is a topic of its own,
-// and has a public flag `Succeeded`.
+// and has a public flag `Succeeded`. Every subscriber, and the publisher, share the one action.
 template <class T>
 struct RecordUserAction {
-  RecordUserAction(T userAction, bool succeeded) : action(std::move(userAction)) {
-    action.Succeeded = succeeded;
+  RecordUserAction(std::shared_ptr<T> userAction, bool succeeded) {
+    userAction->Succeeded = succeeded;
+    action = std::move(userAction);
   }
 
-  T action;
+  std::shared_ptr<T> action;
 };
 
 // The redeal button was pressed.

@@ -25,9 +25,9 @@ void UserActionsTracker::OnEnable() { Hub::Subscribe(this, &UserActionsTracker::
 void UserActionsTracker::OnDisable() { Hub::UnsubscribeAll(this); }
 
 void UserActionsTracker::OnUserUseSpecialPower(const Signals::RecordUserAction<UseSpecialPower>& message) {
-  if (message.action.Succeeded) return;
+  if (message.action->Succeeded) return;
   for (const auto& [reason, term] : kExplanations) {
-    if (!message.action.Has(reason)) continue;
+    if (!message.action->Has(reason)) continue;
     Hub::Publish(
         Signals::ShowNotificationPopup{.message = ScriptLocalization::Get(term), .stayDurationSec = 1});
     return;
