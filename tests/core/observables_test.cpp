@@ -82,6 +82,21 @@ TEST(Binding, FollowsOneSourceAtATime) {
   EXPECT_TRUE(hasRedeals);
 }
 
+TEST(Binding, ASelectionStartsMappedThenBindsAndMapsEachChangeOnce) {
+  IntProperty redeals(2);
+  int calls = 0;
+  const auto derived = redeals.Select([&](int count) {
+    ++calls;
+    return count * 10;
+  });
+  // Stored first, then mapped again by the binding's first call and by its refresh.
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(derived->Value(), 20);
+  redeals = 4;
+  EXPECT_EQ(calls, 4);
+  EXPECT_EQ(derived->Value(), 40);
+}
+
 TEST(Binding, SurvivesEitherEndDyingAndAnUnbindFromWithin) {
   auto source = std::make_unique<IntProperty>(1);
   auto shortLived = std::make_unique<IntProperty>();

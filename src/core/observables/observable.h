@@ -83,10 +83,12 @@ class Observable : public Observable<> {
   // Through it this observable follows another.
   ObservableBindings<T>& DataSource() { return _dataSource; }
 
-  // A new observable that holds selector(value) from now on.
+  // A new observable that holds selector(value) from now on. It starts with the value, raising nothing,
+  // and then binds, which maps the value twice more.
   template <class Selector>
   auto Select(Selector selector) const {
-    auto derived = std::make_shared<Observable<std::decay_t<std::invoke_result_t<Selector, const T&>>>>();
+    using Result = std::decay_t<std::invoke_result_t<Selector, const T&>>;
+    auto derived = std::make_shared<Observable<Result>>(selector(_value));
     derived->DataSource().Bind(*this, std::move(selector));
     return derived;
   }
