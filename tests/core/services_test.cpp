@@ -71,6 +71,22 @@ TEST(Service, AMissingServiceWarnsAndALazyHandleRemembersIt) {
   EXPECT_TRUE(Service::Query<IRandomService>([](auto& random) { return random.Evaluate(1); }));
 }
 
+TEST(Service, TheQuietFormRegistersUnderTheNamedTypeAlone) {
+  LogCapture log;
+  RandomServiceProvider random;
+  Service::Register<RandomServiceProvider>(&random, std::type_identity<IRandomService>());
+  EXPECT_FALSE(Service::Has<RandomServiceProvider>());
+  EXPECT_EQ(Service::Get<IRandomService>(), &random);
+  EXPECT_THROW(Service::Register<RandomServiceProvider>(&random, std::type_identity<IRandomService>()),
+               std::logic_error);
+
+  // Found, but not a scheduler: missing, and without the warning.
+  Service::Register<RandomServiceProvider>(&random, std::type_identity<IScheduler>());
+  EXPECT_TRUE(Service::Has<IScheduler>());
+  EXPECT_FALSE(Service::Get<IScheduler>());
+  EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
 TEST(Service, TheHostRefusesAProviderThatIsNotWhatItClaims) {
   struct Impostor : Component {
     using Provides = ServiceProvider<Impostor, IRandomService>;

@@ -67,10 +67,20 @@ class Service {
     return provider;
   }
 
-  // Under T only, and without a line in the log.
-  template <class T>
-  static Ref<T> RegisterQuietly(std::type_identity_t<Ref<T>> provider) {
-    AddQuietly(typeid(T), provider);
+  // Under serviceType alone, and without a line in the log:
+  //
+  //   Service::Register<Lantern>(lantern, std::type_identity<ILight>());
+  //
+  // Should the provider not be one, the service is found but reads as missing, with no warning.
+  template <class T, class S>
+  static Ref<T> Register(std::type_identity_t<Ref<T>> provider, std::type_identity<S> /*serviceType*/) {
+    if constexpr (std::is_convertible_v<T*, S*>) {
+      AddQuietly(typeid(S), Ref<S>(provider));
+    } else if constexpr (std::is_polymorphic_v<T>) {
+      AddQuietly(typeid(S), provider.template As<S>());
+    } else {
+      AddQuietly(typeid(S), provider);
+    }
     return provider;
   }
 
@@ -144,9 +154,11 @@ class Service {
   static void Clear();
 
  private:
+  // Empty, too, for an entry that holds something other than a T.
   template <class T>
   static Ref<T> Unwrap(const std::any* entry) {
-    return entry ? std::any_cast<Ref<T>>(*entry) : Ref<T>();
+    const auto* service = entry ? std::any_cast<Ref<T>>(entry) : nullptr;
+    return service ? *service : Ref<T>();
   }
 
   static void Add(const std::type_info& serviceType, std::any provider);
