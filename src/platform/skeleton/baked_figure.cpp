@@ -1,5 +1,7 @@
 #include "platform/skeleton/baked_figure.h"
 
+#include <algorithm>
+
 #include "platform/baked/packing.h"
 #include "platform/device/content_folder.h"
 
@@ -10,6 +12,9 @@ std::optional<BakedFigure> Load(const std::string& name) {
   if (!bytes) return {};
 
   BakedFigure figure{.data = Baked::Unpack<SkeletonData>(*bytes)};
+  // Whoever asks for the first event of a name means the earliest, whatever order the file gives.
+  for (SkeletonClip& clip : figure.data.clips)
+    std::ranges::stable_sort(clip.events, {}, &SkeletonEvent::time);
   for (const BonePicture& picture : figure.data.pictures) {
     const Sprite sprite = Sprite::Find(picture.sprite);
     if (!sprite || picture.bone < 0 || picture.bone >= std::ssize(figure.data.bones)) {
