@@ -6,6 +6,7 @@
 #include "platform/input/input_feed.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/controls/button.h"
+#include "platform/widgets/graphics/image.h"
 #include "ui/dialogs/modal_dialog.h"
 #include "ui/dialogs/ui_confirm_dialog.h"
 
@@ -83,6 +84,11 @@ TEST_F(Encounters, LootLandsAndIsPaidOnceForATouch) {
     StepFrames(2);
     EXPECT_EQ(pocket.gold, 20 * round);
     coin->collect();
+
+    const auto image = coin->Object()->Get<Image>();
+    ASSERT_TRUE(StepUntil([&] { return !image->IsEnabled(); }, 1));
+    EXPECT_LT(glm::length(GameBoard::CardCanvasRT->ToLocal(coin->Object()->Position())), 0.01f)
+        << "it ends at the origin of the interface layer";
     ASSERT_TRUE(StepUntil([] { return Item::getVisibleItemsCount() == 0; }, 2));
     EXPECT_EQ(pocket.gold, 20 * round);
   }

@@ -47,6 +47,9 @@ Node SpawnShadowOf(Node item, Vec3 position) {
   return shadows.Spawn(position, {}, prepare)->Object();
 }
 
+// The space of the canvas that loot is drawn on: its origin is the middle of the screen.
+Node InterfaceLayer() { return GameBoard::CardCanvasRT; }
+
 }  // namespace
 
 Ref<Item> Item::createItem(const std::string& itemName, Vec3 position, int index, int max) {
@@ -163,7 +166,7 @@ void Item::collect() {
   }
 
   collectedScale = Object()->LocalScale();
-  collectedPosition = Object()->AnchoredPosition3D();
+  collectedPosition = InterfaceLayer()->ToLocal(Object()->Position());
   Hub::Publish(Signals::ItemCollected{this, goldReward});
 }
 
@@ -177,12 +180,12 @@ void Item::GiveRewards() {
   if (inventoryItem) ScriptHelpers::createInfoText(itemName, position + kTextOffset);
 }
 
-// It swings up, then dives to the foot of the screen.
+// It dips, then flies to the origin of the interface layer.
 void Item::FlyAway() {
   collectFactor = Progress::Advanced(collectFactor, kFlightSeconds);
-  const Vec2 pocket{0, -GameBoard::CardCanvasRT->Size().y / 2};
-  Object()->SetAnchoredPosition3D({Math::Lerp(collectedPosition.x, pocket.x, collectFactor),
-                                   Interpolate::easeInBack(collectedPosition.y, pocket.y, collectFactor), 0});
+  const Vec3 onLayer{Math::Lerp(collectedPosition.x, 0.f, collectFactor),
+                     Interpolate::easeInBack(collectedPosition.y, 0.f, collectFactor), 0};
+  Object()->SetPosition(InterfaceLayer()->ToWorld(onLayer));
   Object()->SetLocalScale(
       Math::Lerp(collectedScale, Vec3(kPocketedWidth / Object()->Size().x), collectFactor));
 

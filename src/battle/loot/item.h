@@ -69,7 +69,7 @@ class Item : public Component, public PressHandler, public HoverHandler {
   float autoCollectTimer = autoCollectTimerDefault;
   Node shadowObject;
 
-  Vec3 collectedPosition;
+  Vec3 collectedPosition;  // On the interface layer.
   Vec3 collectedScale;
   float collectFactor = 0;
   bool deposited = false;
