@@ -1,5 +1,7 @@
 #include "platform/widgets/widgets.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "content/kit/screens.h"
@@ -57,23 +59,27 @@ TEST(SpinnerCog, SelectsTheNearestElementAndHidesThoseRoundTheBack) {
   EXPECT_FLOAT_EQ(cog->Radius(), 50);
 }
 
-TEST(CurvedText, LandsItsLettersInTurnAndThenFadesOut) {
+TEST(CurvedText, LandsItsLettersInTurnInWhiteAndThenFadesOut) {
   Ref<CurvedText> title;
   Stage([&](Node root) {
-    title = Kit::Text(root, "Title", Style::Banner, {}, "Wonderland")->Object()->Add<CurvedText>();
+    const Ref<Label> label = Kit::Text(root, "Title", Style::Banner, {}, "Wonderland");
+    label->color = {0.9f, 0.7f, 0.3f, 1};
+    title = label->Object()->Add<CurvedText>();
     title->fadeOutAfterDelay = true;
   });
-  const auto opacityOf = [&](std::size_t letter) {
-    return title->Object()->Get<Label>()->EditCharacters()[letter].tint.a;
-  };
+  const auto letter = [&](std::size_t i) { return title->Object()->Get<Label>()->EditCharacters()[i]; };
 
   StepSeconds(2.8f);
-  EXPECT_EQ(opacityOf(0), 1);
-  EXPECT_EQ(opacityOf(9), 0);
+  EXPECT_EQ(letter(0).tint.a, 1);
+  EXPECT_EQ(letter(0).color, Color::White()) << "not the label's colour";
+  const float landing = letter(4).tint.a * 255;
+  EXPECT_GT(landing, 0);
+  EXPECT_FLOAT_EQ(landing, std::floor(landing + 0.001f)) << "a whole step of 8-bit opacity";
+  EXPECT_EQ(letter(9).tint.a, 0);
   StepSeconds(1.5f);
-  EXPECT_EQ(opacityOf(9), 1);
+  EXPECT_EQ(letter(9).tint.a, 1);
   StepSeconds(1.2f);
-  EXPECT_EQ(opacityOf(0), 0);
+  EXPECT_EQ(letter(0).tint.a, 0);
 }
 
 TEST(RadialLayout, FansItsChildrenAboutThePivot) {

@@ -42,22 +42,26 @@ Routine CurvedText::Warp(bool restoreOriginalText) {
   if (count == 0) co_return;
 
   float clock = animationDelay;
-  bool landed = false;
-  for (bool finished = false; !finished; co_await NextFrame()) {
+  bool finishedLastCharacter = false;
+  for (bool finishedEverything = false; !finishedEverything; co_await NextFrame()) {
     clock += Time::Delta() * SpeedMultiplier;
-    finished = landed && AdvanceFadeOut();
-    const float presence = landed && fadeOutAfterDelay ? Interpolate::easeOutCubic(1.f, 0.f, fadeFactor) : 1;
+    finishedEverything = finishedLastCharacter && AdvanceFadeOut();
 
     const auto letters = m_TextComponent->EditCharacters();
     if (letters.size() != count) co_return;  // Someone has written another text.
     for (std::size_t i = 0; i < count; ++i) {
       if (!straight.characters[i].visible) continue;
       const float arrival = Math::Clamp01(clock / timePerLetter - deltaPerLetter * static_cast<float>(i));
+      finishedLastCharacter |= i == count - 1 && arrival >= 1;
+      const float alpha = finishedLastCharacter && fadeOutAfterDelay
+                              ? Interpolate::easeOutCubic(255.f, 0.f, fadeFactor)
+                              : Interpolate::easeInCubic(0.f, 255.f, arrival);
       letters[i].corners = straight.characters[i].corners;
-      letters[i].tint = Color::Grey(1, Interpolate::easeInCubic(0.f, presence, arrival));
+      // The letters are white whatever the label's colour, as an 8-bit opacity would show them.
+      letters[i].color = Color::White();
+      letters[i].tint = Color::Grey(1, std::floor(alpha) / 255);
       Bend(letters[i], straight.bounds.min.x, straight.bounds.Width(),
            Interpolate::easeInCubic(2.f, 1.f, arrival));
-      landed |= i == count - 1 && arrival >= 1;
     }
   }
 }
@@ -72,7 +76,7 @@ bool CurvedText::AdvanceFadeOut() {
 
 // Stands the letter on the curve, turning and scaling it about the middle of its baseline.
 void CurvedText::Bend(TextCharacter& letter, float left, float width, float scale) const {
-  constexpr float kSlopeStep = 0.001f;
+  constexpr float kSlopeStep = 0.0001f;
   const Vec2 foot{(letter.corners[0].x + letter.corners[2].x) / 2, letter.baseline};
   const float along = Math::InverseLerp(left, left + width, foot.x);
   const float height = VertexCurve.Evaluate(along) * CurveScale;
