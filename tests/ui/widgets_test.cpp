@@ -10,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
 #include "support/frames.h"
+#include "support/log_capture.h"
 #include "ui/animation/curved_text.h"
 #include "ui/binding/static_data_binder.h"
 #include "ui/cog/ui_spinner_cog.h"
@@ -101,12 +102,15 @@ TEST(TextBinding, TakesTheFirstKeyInAnyCaseAndWarnsOfWhatIsMissing) {
   view->SetHeader("kept");
 
   const int warnings = Log::Count(Log::Level::Warning);
+  const LogCapture log;
   BindingContextInjector::Inject(
       BindingSource({{"TITLE", "a"}, {"title", "b"}, {"body", "c"}, {"confirm", "d"}}), *view);
   EXPECT_EQ(view->_titleText->text, "a");
   EXPECT_EQ(view->_headerText->text, "kept");
   EXPECT_EQ(view->_confirmButtonText->text, "d");
   EXPECT_EQ(Log::Count(Log::Level::Warning), warnings + 1);
+  EXPECT_EQ(log.Count(R"(Missing binding "header" in property "Header" of script "ConfirmDialogUI")"), 2)
+      << "once as information, once as the warning";
 }
 
 }  // namespace

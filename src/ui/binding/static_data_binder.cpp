@@ -27,7 +27,7 @@ void BindingContextInjector::Inject(const IBindingSource& source, IBindableTarge
       text.write(element->value);
     } else {
       logger.Warn(R"(Missing binding "{}" in property "{}" of script "{}")", IdOf(text), text.member,
-                  TypeName(typeid(script)));
+                  ShortTypeName(typeid(script)));
     }
   }
 }
