@@ -7,11 +7,20 @@
 #include "core/services/service.h"
 #include "core/storage/key_value_data_store.h"
 #include "online/remote_config/remote_config_service.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene_object.h"
 
 namespace Services {
 namespace {
 
 const Framework::ChannelLogger logger("Analytics");
+
+// A back end that lives in the scene is named by its object too, as there may be more than one.
+std::string NameOf(const IAnalyticsDispatcher& dispatcher) {
+  const std::string type = TypeName(typeid(dispatcher));
+  const auto* component = dynamic_cast<const Component*>(&dispatcher);
+  return component && component->Object() ? fmt::format("{} ({})", component->Object()->Name(), type) : type;
+}
 
 template <class T>
 void RemoveFirst(std::vector<T>& list, const T& item) {
@@ -69,7 +78,7 @@ void AnalyticsService::WithEachDispatcher(const std::function<void(IAnalyticsDis
     try {
       call(dispatcher);
     } catch (const std::exception& error) {
-      Log::Error("Unexpected error in dispatcher '{}'", TypeName(typeid(dispatcher)));
+      Log::Error("Unexpected error in dispatcher '{}'", NameOf(dispatcher));
       Log::Exception(error);
     }
   }

@@ -195,6 +195,20 @@ TEST(Analytics, BugReportsAreLimitedAndOnboardingStepsNumbered) {
   EXPECT_EQ(steps.back()["index"].AsInt(), std::ssize(steps));
 }
 
+class RefusingBackEnd final : public Component, public IAnalyticsDispatcher {
+ public:
+  void Dispatch(const AnalyticsEvent&) override { throw std::runtime_error("refused"); }
+};
+
+TEST(Analytics, ABackEndInTheSceneIsNamedByItsObjectWhenItFails) {
+  BootAndConnect();
+  const Ref<RefusingBackEnd> backEnd = SceneObject::Create("Ledger")->Add<RefusingBackEnd>();
+  Vantu::Game::Analytics()->AddDispatcher(backEnd);
+  const LogCapture log;
+  Track(Events::UserRatedApp(5));
+  EXPECT_EQ(log.Count("Unexpected error in dispatcher 'Ledger ("), 1);
+}
+
 TEST(Attribution, AReportNamesTheCampaignAndOpensItsLink) {
   LocalAttribution::Instance().SetCampaign(
       {{"campaign", "spring"}, {"link", ""}, {"af_deeplink", "orviasorvane://hello"}});
