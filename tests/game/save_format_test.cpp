@@ -60,7 +60,7 @@ TEST(SaveFormat, RefusesWhatCannotBeTrusted) {
       {"firstClientVersion", R"("1.x.0")"},
       {"chestRewards", R"({"first":"gold"})"},
       {"claimedRewards", "[3]"},
-      {"taskCompleteArray", R"(["TASK_A"])"},
+      {"taskCompleteArray", R"({"TASK_A":1})"},
       {"quest", R"({"battleLog":{"data":"%%%"}})"},
   };
   for (const auto& [key, value] : faults) EXPECT_ANY_THROW(FromJson(With(key, value))) << key << value;
@@ -76,6 +76,15 @@ TEST(SaveFormat, ForgivesWhatOlderSavesHold) {
   EXPECT_EQ(FromJson(With("cards", R"([{"name":"bat"},{"name":"bat"},{"name":"bat","xp":1}])"))
                 .player->cards.size(),
             2u);
+}
+
+TEST(SaveFormat, AGarbledTaskEntryCostsOnlyItself) {
+  const Orvia::SaveGameData data = FromJson(With(
+      "taskCompleteArray", R"(["TASK_A",7,{"TASK_B":"2","TASK_C":2.7},null,{"TASK_D":null},{"task_c":2}])"));
+  const std::vector<CompletedTaskInfo> expected{{"TASK_B", 0}, {"TASK_C", 2}, {"TASK_D", 0}};
+  EXPECT_EQ(data.task->completedTasks, expected);
+  EXPECT_EQ(FromJson(With("activeTaskArray", R"([1,"TASK_C",{}])")).task->activeTasks,
+            std::vector<std::string>{"TASK_C"});
 }
 
 TEST(SaveFormat, ASnapshotTravelsAsOneLineOfAscii) {

@@ -271,13 +271,18 @@ void ReadMap(const Field& save, MapSaveData& map) {
                      camera["cameraFocusZ"].Float()};
 }
 
+// A garbled task entry costs at most the choice of one building, so it is passed over (or read as the first
+// building) where a wrong kind elsewhere refuses the file. The lists themselves must still be lists.
 void ReadTasks(const Field& save, TaskSaveData& tasks) {
   for (const Field& entry : save["taskCompleteArray"].Items()) {
-    for (const Field& task : entry.Required().Members()) {
-      AddOnce(tasks.completedTasks, {std::string(task.Key()), task.Int()});
+    if (!entry.Raw().IsObject()) continue;
+    for (const Field& task : entry.Members()) {
+      AddOnce(tasks.completedTasks, {std::string(task.Key()), task.Raw().AsInt(0)});
     }
   }
-  tasks.activeTasks = ReadStringSet(save["activeTaskArray"]);
+  for (const Field& task : save["activeTaskArray"].Items()) {
+    if (task.Raw().IsString()) AddOnce(tasks.activeTasks, task.Raw().AsString());
+  }
 }
 
 void ReadQuests(const Field& save, QuestSaveData& quests) {
