@@ -4,6 +4,7 @@
 #include "economy/pricing/pricing_service.h"
 #include "economy/shopping.h"
 #include "platform/device/data_folder.h"
+#include "platform/time/time.h"
 #include "support/temporary_data_folder.h"
 
 namespace {
@@ -94,6 +95,50 @@ TEST_F(StoreTest, AFailingStoreIsTriedAgain) {
   EXPECT_FALSE(Purchasing()->IsInitialised());
   StepSeconds(3);
   EXPECT_TRUE(Shop()->_buttons[0]->Product);
+}
+
+// Answers nothing by itself, and notes when each attempt reached it and what had been logged by then.
+class SilentStore final : public Store {
+ public:
+  struct Attempt {
+    double realTime;
+    int attemptsLogged;
+  };
+
+  explicit SilentStore(const LogCapture& log) : _log(log) { Store::Replace(this); }
+  ~SilentStore() override { Store::Replace(nullptr); }
+
+  void Initialise(std::vector<ProductDefinition>, Ref<StoreListener>) override {
+    attempts.push_back({Time::Real(), _log.Count("Attempt initialisation.")});
+  }
+  StoreProductHandle FindProduct(std::string_view) const override { return nullptr; }
+  void InitiatePurchase(StoreProductHandle) override {}
+  void ConfirmPurchase(const StoreProduct&) override {}
+
+  std::vector<Attempt> attempts;
+
+ private:
+  const LogCapture& _log;
+};
+
+TEST(StoreStart, AnAttemptIsLoggedAfterTheStoreIsAskedAndEachRefusalWaitsSixSeconds) {
+  const LogCapture log;
+  SilentStore store(log);
+  BootGame();
+  const auto purchasing = FindFirst<Orvia::StorePurchasingService>();
+  for (std::size_t refused = 0; refused < 3; ++refused) {
+    for (int frame = 0; frame < 1000 && store.attempts.size() == refused; ++frame) StepFrames(1);
+    ASSERT_EQ(store.attempts.size(), refused + 1);
+    StepFrames(1);
+    purchasing->OnInitializeFailed(StoreInitialisationFailure::PurchasingUnavailable);
+  }
+  for (std::size_t i = 0; i < store.attempts.size(); ++i) {
+    EXPECT_EQ(store.attempts[i].attemptsLogged, static_cast<int>(i));
+    if (i == 0) continue;
+    EXPECT_GE(store.attempts[i].realTime - store.attempts[i - 1].realTime, 6.0);
+    EXPECT_LT(store.attempts[i].realTime - store.attempts[i - 1].realTime, 6.6);
+  }
+  EXPECT_EQ(log.Count("Retrying initialisation routine."), 2);
 }
 
 TEST_F(StoreTest, AButtonWithNoProductIgnoresThePress) {

@@ -49,18 +49,22 @@ Routine StorePurchasingService::InitialiseStorePurchaseWithRetryRoutine(
       continue;
     }
     AttemptInitialisation(specs);
-    co_await RealSeconds(kAnswerSeconds + _retryIntervalSec);
-    if (!_isInitialised) logger.Info("Retrying initialisation routine.");
+    co_await RealSeconds(kAnswerSeconds);
+    if (_isInitialised) break;
+    co_await RealSeconds(_retryIntervalSec);
+    if (_isInitialised) break;
+    logger.Info("Retrying initialisation routine.");
   }
 }
 
+// The attempt counts as outstanding only once the store has been asked, even when asking it threw.
 void StorePurchasingService::AttemptInitialisation(const std::vector<ProductSpecification>& specs) {
   std::vector<ProductDefinition> products;
   std::ranges::transform(specs, std::back_inserter(products), DefinitionOf);
   _specs = specs;
-  _pendingInitRequest = true;
-  logger.Info("Attempt initialisation.");
   Log::Guard([&] { Store::Get().Initialise(std::move(products), this); });
+  logger.Info("Attempt initialisation.");
+  _pendingInitRequest = true;
 }
 
 void StorePurchasingService::OnInitialized() {
