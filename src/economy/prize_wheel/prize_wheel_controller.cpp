@@ -198,11 +198,11 @@ void PrizeWheelController::SpinWheel(PrizeCallback onDone) {
   if (!winner) return;
   _winnersSoFar.push_back(*winner);
 
-  _phase = Phases::Spinning;
   _presenter->SpinToSegment(*winner, {this, [this, index = *winner, prize = _prizeList[*winner], onDone] {
                                         OnPrizeWon(index, prize);
                                         onDone(prize);
                                       }});
+  _phase = Phases::Spinning;
   Spin();
 }
 
