@@ -84,9 +84,12 @@ Routine UIPanel_NoLives::OpenRoutine() {
     Dim(t);
     PopupMotion::Arrive(livesPanelRT, t);
   };
+  // Just short of clear while the window waits to arrive.
+  constexpr float kWaitingDimming = 1.0f / 255;
   windowAnimating = true;
   livesPanelRT->SetActive(true);
   arrive(0);
+  darkBG->color = Color::Black().WithAlpha(kWaitingDimming);
   co_await Seconds(kDelay);
   co_await Over(PopupMotion::kArriveSeconds, arrive);
   windowAnimating = false;
