@@ -28,6 +28,8 @@ TaskList TaskProgression::EnumerateTasks(int chapterIndex) const {
   return graph ? graph->AllTasks() : TaskList{};
 }
 
+// Each task once: the walk meets a task again on every further path to it and in every Join that gathers
+// it, and a price paid once must be counted once.
 int TaskProgression::GetTotalPageCount(int chapterIndex) const {
   int pages = 0;
   for (const Task& task : WithoutRepeats(EnumerateTasks(chapterIndex))) {
