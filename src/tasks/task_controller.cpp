@@ -5,6 +5,7 @@
 #include "analytics/analytics_service.h"
 #include "analytics/diagnostics/onboarding_service.h"
 #include "battle/sequence/quest_config.h"
+#include "core/extensions/text.h"
 #include "game/game.h"
 #include "game/player/player.h"
 #include "game/save/save_game_service.h"
@@ -35,6 +36,15 @@ void TaskController::OnLoad(const Orvia::SaveGameData& /*data*/) {
 
 // ---- The table
 
+namespace {
+
+// A whole number that may carry its sign, "+3" as well as "-1"; anything else is free.
+int ReadPages(std::string_view word) {
+  return Extensions::ParseInt(Extensions::TrimStart(Extensions::Trim(word), "+")).value_or(0);
+}
+
+}  // namespace
+
 void TaskController::processTaskJSON(const Json& document) {
   _table.clear();
   for (int chapter = 1;; ++chapter) {
@@ -46,7 +56,7 @@ void TaskController::processTaskJSON(const Json& document) {
       const Names words = Extensions::Words(line.AsString());
       if (words.empty()) continue;
 
-      TableEntry entry{.pagesRequired = Extensions::ParseInt(words[0]).value_or(0), .chapter = chapter};
+      TableEntry entry{.pagesRequired = ReadPages(words[0]), .chapter = chapter};
       if (words.size() > 1) entry.taskReward = words[1];
       if (!_table.emplace(task, entry).second) return Log::Error("{} has two prices.", task);
     }

@@ -176,17 +176,18 @@ TEST_F(VillageTasks, ReadsPricesLeniently) {
   EnterMap();
   TaskController& tasks = *TaskController::instance;
   tasks.processTaskJSON(*Json::Parse(R"({
-    "TasksChapter01": {"A": "2 none", "B": "none", "C": "  4   gold  extra", "D": " "},
+    "TasksChapter01": {"A": "2 none", "B": "none", "C": "  4   gold  extra", "D": " ", "F": "+3 silver"},
     "TasksChapter03": {"E": "9 gold"}})"));
 
-  const std::tuple<const char*, int, const char*> prices[] = {
-      {"A", 2, "none"}, {"B", 0, "basic"}, {"C", 4, "gold"}, {"D", 1, "basic"}, {"E", 1, "basic"}};
+  const std::tuple<const char*, int, const char*> prices[] = {{"A", 2, "none"},  {"B", 0, "basic"},
+                                                              {"C", 4, "gold"},  {"D", 1, "basic"},
+                                                              {"E", 1, "basic"}, {"F", 3, "silver"}};
   for (const auto& [task, pages, chest] : prices) {
     EXPECT_EQ(tasks.pagesRequiredForTask(task), pages) << task;
     EXPECT_EQ(tasks.rewardForTask(task), chest) << task;
   }
   service->MarkTaskDone("A", TaskObject::kNoChoice);
-  EXPECT_FLOAT_EQ(tasks.getXPFillAmount(), 2.f / 6);
+  EXPECT_FLOAT_EQ(tasks.getXPFillAmount(), 2.f / 9);
 }
 
 }  // namespace
