@@ -54,12 +54,20 @@ void TaskObject::OnWake() {
   RecordParts();
 }
 
-// A look that has pieces is moved piece by piece, and one that has none as a whole.
-void TaskObject::RecordParts() {
+// A look that has pieces is moved piece by piece, and one that has none as a whole. Shadows among them
+// are never scaled.
+std::vector<Node> TaskObject::VisualParts() const {
+  std::vector<Node> parts;
   for (const Node look : Visuals->Object()->Children()) {
-    for (const Node part : look->ChildCount() > 0 ? look->Children() : std::vector{look}) {
-      if (part->Name() != kShadowName) originalScales.push_back({part, part->LocalScale()});
-    }
+    for (const Node part : look->ChildCount() > 0 ? look->Children() : std::vector{look})
+      parts.push_back(part);
+  }
+  return parts;
+}
+
+void TaskObject::RecordParts() {
+  for (const Node part : VisualParts()) {
+    if (part->Name() != kShadowName) originalScales.push_back({part, part->LocalScale()});
   }
 }
 
@@ -191,11 +199,12 @@ void TaskObject::confirmChoice(int buildIndex, bool fromSaveGame, Action onDone)
 }
 
 Routine TaskObject::Raise(Action onDone) {
+  // The shadows, though they stay as they are, widen the sweep.
   float first = INFINITY;
   float last = -INFINITY;
-  for (const Part& part : originalScales) {
-    first = std::min(first, part.object->Position().x);
-    last = std::max(last, part.object->Position().x);
+  for (const Node part : VisualParts()) {
+    first = std::min(first, part->Position().x);
+    last = std::max(last, part->Position().x);
   }
 
   for (float sweep = first; sweep < last + kSweepWidth; sweep += Time::Delta() * kSweepSpeed) {

@@ -104,6 +104,7 @@ class TaskObject : public Component {
   void OnStart() override;
   void OnDestroy() override;
 
+  std::vector<Node> VisualParts() const;
   void RecordParts();
   // Empty outside the choices.
   Node ChoiceAt(int index) const;
