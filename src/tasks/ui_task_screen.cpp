@@ -280,7 +280,9 @@ Routine UITaskScreen::CollectReward(int taskIndex) {
   co_await Seconds(kStepSeconds);
 
   const size_t listedNow = std::min(ListedTasks().size(), slots.size());
-  ShowProgress(progress);
+  // Cut down to the whole percent here, where the book's opening rounds it.
+  playerLevelMeter->fillAmount = progress;
+  playerLevelPercent->text = fmt::format("{}%", static_cast<int>(100 * progress));
   co_await Over(kStepSeconds, [&](float t) { slots[taskIndex].group->alpha = 1 - t; });
 
   const Vec2 videoPlace = videoTask->AnchoredPosition();
