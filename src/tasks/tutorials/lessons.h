@@ -13,6 +13,8 @@ class Script_Tutorial_Sets final : public ScriptObject {
   Routine TeachSet();
   Routine TeachLargeSet();
   Routine TeachHints();
+
+  Enemies _fly, _heartsCard;
 };
 
 // A hand with no meld in it: discarding.
@@ -21,6 +23,8 @@ class Script_Tutorial_Basics final : public ScriptObject {
 
   Routine TeachDiscard();
   Routine CompleteRun();
+
+  Enemies _bat, _beetle;
 };
 
 // A choice row with nothing useful in it: redealing.
@@ -28,6 +32,8 @@ class Script_Tutorial_Redeal final : public ScriptObject {
   Routine main() override;
 
   Routine TeachRedeal();
+
+  Enemies _beetles, _dodo;
 };
 
 // The rabbit's watch, which melding winds up into a multiplier.

@@ -94,6 +94,12 @@ ScriptObject::Enemies ScriptObject::EnemiesCalled(std::string_view part) {
   return enemies;
 }
 
+ScriptObject::Enemies ScriptObject::FirstEnemyCalled(std::string_view part) {
+  Enemies enemies = EnemiesCalled(part);
+  enemies.resize(std::min<std::size_t>(enemies.size(), 1));
+  return enemies;
+}
+
 // ---- Breadcrumbs
 
 BreadcrumbLogger& ScriptObject::Breadcrumbs() const { return _onboardingService->Logger(); }
@@ -231,14 +237,14 @@ Routine ScriptObject::WaitForSelectedCardsInHand(int count) {
   co_await Until([&] { return gameBoard->selectedCardsInHandCount() == count; });
 }
 
-Routine ScriptObject::hopAlongPath(std::vector<Vec3> navigationPath, float segmentsPerSecond, int jumpLoops) {
+Routine ScriptObject::hopAlongPath(std::vector<Vec3> navigationPath, float metersPerSecond, int jumpLoops) {
   if (EntRef) {
     const float jump = EntRef->playAnimation("jump", false);
     for (int i = 1; i < jumpLoops; ++i) EntRef->addAnimation("jump", false, jump);
     EntRef->addAnimation("idle", true, jump);
   }
   for (std::size_t i = 1; i < navigationPath.size(); ++i) {
-    co_await Over(1 / segmentsPerSecond, [&](float t) {
+    co_await Over(1 / metersPerSecond, [&](float t) {
       Object()->SetPosition(Math::Lerp(navigationPath[i - 1], navigationPath[i], t));
       if (EntRef) EntRef->calculateLighting();
     });

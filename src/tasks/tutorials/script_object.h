@@ -72,6 +72,8 @@ class ScriptObject : public Component {
   static void PlayFanfare();
   // Those in the scene with that in their name.
   static Enemies EnemiesCalled(std::string_view part);
+  // The first of them, alone, or nobody.
+  static Enemies FirstEnemyCalled(std::string_view part);
 
   // ---- Breadcrumbs
 
@@ -114,8 +116,9 @@ class ScriptObject : public Component {
   Routine WaitForChoiceRow();
   Routine WaitForSelectedCardsInHand(int count);
 
-  // Moves the script's own object from each point to the next, whatever the distance, at an even rate.
-  Routine hopAlongPath(std::vector<Vec3> navigationPath, float segmentsPerSecond, int jumpLoops);
+  // Moves the script's own object from each point to the next in 1 / metersPerSecond seconds, whatever the
+  // distance between them.
+  Routine hopAlongPath(std::vector<Vec3> navigationPath, float metersPerSecond, int jumpLoops);
 
   Ref<GameBoard> gameBoard;
   Ref<ObjectiveEntity> EntRef;

@@ -32,14 +32,14 @@ Routine Script_Tutorial_Basics::main() {
 
   co_await TeachDiscard();
   co_await CompleteRun();
-  co_await WaitForSpoils(EnemiesCalled("bat"), "BAT_DEAD", 2);
+  co_await WaitForSpoils(_bat, "BAT_DEAD", 2);
   Note("COINS_COLLECTED");
   Breadcrumbs().EndSection();
   AllowTouch(true);
   RestoreBoard();
 
   Note("FINISH_HER");
-  co_await WaitForSpoils(EnemiesCalled("beetle"), "ENEMY_DEAD", 5);
+  co_await WaitForSpoils(_beetle, "ENEMY_DEAD", 5);
   Note("COLLECTED_REWARDS");
   Note("END_TUTORIAL");
 }
@@ -54,6 +54,8 @@ Routine Script_Tutorial_Basics::TeachDiscard() {
   co_await Instruct("ThrowAwayTwoCardsTip");
   co_await Seconds(0.5f);
 
+  _bat = FirstEnemyCalled("bat");
+  _beetle = FirstEnemyCalled("beetle");
   gameBoard->TUTORIAL_EXTRA_CARD_HIGHLIGHT = true;
   // A quick player may have thrown it away by now.
   co_await Until([this] {

@@ -44,14 +44,14 @@ Routine Script_Tutorial_Rabbit::main() {
   co_await MeetBeetle();
   co_await TeachFirstRun();
   co_await TeachPicking();
-  co_await WaitForSpoils(EnemiesCalled("creature_beetle"), "BEETLE_DEAD", 2);
+  co_await WaitForSpoils(_beetle, "BEETLE_DEAD", 2);
   Note("COINS_COLLECTED");
   Breadcrumbs().EndSection();
 
   co_await RabbitJoins();
   co_await TeachLongRun();
   Game::Player().setObjectiveComplete(kObjective);
-  co_await WaitForSpoils(EnemiesCalled("creature_bat"), "BAT_DEAD", 4);
+  co_await WaitForSpoils(_bat, "BAT_DEAD", 4);
   Note("COLLECTED_REWARDS");
   Breadcrumbs().EndSection();
   Note("END_TUTORIAL");
@@ -107,8 +107,20 @@ Routine Script_Tutorial_Rabbit::ReadLetter() {
   const auto opening = authorLetter->Get<ClipPlayer>();
   opening->SetEnabled(true);
   co_await Seconds(1);
+  CountEnemies();
   co_await waitForPlayerTouch();
   opening->SetEnabled(false);
+}
+
+void Script_Tutorial_Rabbit::CountEnemies() {
+  _enemies = FindAll<ObjectiveEnemy>();
+  const auto firstCalled = [this](std::string_view name) {
+    const auto found = std::ranges::find_if(
+        _enemies, [name](const Ref<ObjectiveEnemy>& enemy) { return enemy->entityName == name; });
+    return found != _enemies.end() ? Enemies{*found} : Enemies{};
+  };
+  _beetle = firstCalled("creature_beetle");
+  _bat = firstCalled("creature_bat");
 }
 
 Routine Script_Tutorial_Rabbit::slideLetter() {
@@ -261,7 +273,9 @@ Routine Script_Tutorial_Rabbit::TeachLongRun() {
 
   Breadcrumbs().BeginSection("WAVE_2");
   WalkOn();
-  for (const auto& enemy : EnemiesCalled("")) enemy->setAttackTurns(1);
+  for (const auto& enemy : _enemies) {
+    if (enemy) enemy->setAttackTurns(1);
+  }
   co_await Until([this] { return gameBoard->awaitingAttackButtonPress; });
   co_await WaitForChoiceRow();
 

@@ -34,9 +34,12 @@ class Script_Tutorial_Rabbit final : public ScriptObject {
   Routine TeachPicking();
   Routine RabbitJoins();
   Routine TeachLongRun();
+  // Everyone on the path once the letter is open, and the first beetle and the first bat among them.
+  void CountEnemies();
 
   Ref<ObjectiveEnemy> objectiveEnemy;
   Node _firstStop, _secondStop, _middleOfPath, _hidingPlace;
+  Enemies _enemies, _beetle, _bat;
 };
 
 }  // namespace Vantu

@@ -24,13 +24,15 @@ Routine Script_Tutorial_Redeal::main() {
   AllowTouch(false);
 
   co_await TeachRedeal();
+  _beetles = EnemiesCalled("beetle");
+  _dodo = FirstEnemyCalled("dodo");
   NoteTurns(true);
-  co_await WaitForSpoils(EnemiesCalled("beetle"), "BEETLES_DEAD", 2);
+  co_await WaitForSpoils(_beetles, "BEETLES_DEAD", 2);
   Note("COINS_COLLECTED");
   RestoreBoard();
 
   Note("FINISH_IT");
-  co_await WaitUntilEnemyDead(EnemiesCalled("dodo"));
+  co_await WaitUntilEnemyDead(_dodo);
   NoteTurns(false);
   co_await WaitForSpoils({}, "ENEMY_DEAD", 5);
   Note("COLLECTED_REWARDS");

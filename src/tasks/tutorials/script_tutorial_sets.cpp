@@ -37,19 +37,22 @@ Routine Script_Tutorial_Sets::main() {
   gameBoard->discardArrowsEnabled = false;
   Walk().setMovementEnabled(false, true);
   AllowTouch(false);
+  _fly = FirstEnemyCalled("rockinghorsefly");
+  _heartsCard = FirstEnemyCalled("card_hearts");
 
   co_await CompanionsJoin();
   co_await TeachSet();
   co_await TeachLargeSet();
-  co_await WaitForSpoils(EnemiesCalled("rockinghorsefly"), "ENEMY_DEAD", 2);
+  co_await WaitForSpoils(_fly, "ENEMY_DEAD", 2);
   Note("COLLECTED_COINS");
   Breadcrumbs().EndSection();
 
   co_await TeachHints();
   Note("FINISH_HIM");
-  co_await WaitForSpoils(EnemiesCalled("card_hearts"), "ENEMY_DEAD", 5);
+  co_await WaitForSpoils(_heartsCard, "ENEMY_DEAD", 5);
   Note("COLLECTED_REWARDS");
   co_await Seconds(0.5f);
+  co_await FadeLastTip();
 
   Game::Player().forcedChestReward = "tutorial_first_chest";
   Game::Player().setObjectiveComplete(kObjective);
@@ -134,6 +137,7 @@ Routine Script_Tutorial_Sets::TeachHints() {
   gameBoard->TUTORIAL_CARD_HINT_DISABLED = false;
   AllowTouch(true);
   co_await WaitForSelectedCardsInHand(4);
+  co_await FadeLastTip();
   Breadcrumbs().EndSection();
   co_await WaitWhileHandIsFull();
 }
