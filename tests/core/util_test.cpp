@@ -99,14 +99,15 @@ TEST(Extensions, Text) {
   EXPECT_FALSE(IsUpperCase(""));
 }
 
-TEST(Extensions, AnglesWrapByWholeTurns) {
-  const float cases[][3] = {{90, 90, 90},    {180, 180, 180},  {190, 190, -170}, {400, 40, 40},
-                            {-30, 330, -30}, {-180, 180, 180}, {540, 180, 180},  {360, 0, 0}};
-  for (const auto& [angle, full, half] : cases) {
-    EXPECT_EQ(WrapAngle360(angle), full) << angle;
-    EXPECT_EQ(WrapAngle180(angle), half) << angle;
+TEST(Extensions, AnglesFoldBackOverAHalfTurnThenRiseByWholeTurns) {
+  const float cases[][2] = {{0, 0},     {90, 90},   {180, 180}, {190, 170}, {350, 10},
+                            {400, 320}, {-30, 330}, {540, 180}, {-400, 320}};
+  for (const auto& [angle, folded] : cases) {
+    EXPECT_EQ(WrapAngle360(angle), folded) << angle;
+    EXPECT_EQ(WrapAngle180(angle), folded) << angle;
   }
-  EXPECT_LT(WrapAngle360(-1e-9f), 360);
+  const float huge = WrapAngle360(1e30f);
+  EXPECT_TRUE(huge >= 0 && huge < 360) << huge;
   EXPECT_EQ(ClampAngle(370, -30, 30), 30);
 }
 

@@ -43,16 +43,13 @@ float Remap(float percentage, float min, float max) {
 bool AlmostEquals(float value, float other, float error) { return std::abs(other - value) < error; }
 
 float WrapAngle360(float angle) {
-  float wrapped = std::fmod(angle, kFullTurn);
-  if (wrapped < 0) wrapped += kFullTurn;
-  // A tiny negative angle rounds up to the full turn.
-  return wrapped == kFullTurn ? 0 : wrapped;
+  if (angle > kHalfTurn) angle = kFullTurn - angle;
+  // Whole turns at once, where adding one at a time would never reach an angle of 1e30.
+  if (angle < 0) angle = std::fmod(angle, kFullTurn);
+  return angle < 0 ? angle + kFullTurn : angle;
 }
 
-float WrapAngle180(float angle) {
-  const float wrapped = std::remainder(angle, kFullTurn);
-  return wrapped == -kHalfTurn ? kHalfTurn : wrapped;
-}
+float WrapAngle180(float angle) { return WrapAngle360(angle); }
 
 float ClampAngle(float angle, float min, float max) {
   if (!std::isfinite(angle)) return Math::Clamp(angle, min, max);

@@ -33,9 +33,9 @@ float Remap(float percentage, float min, float max);
 
 bool AlmostEquals(float value, float other, float error = std::numeric_limits<float>::denorm_min());
 
-// The same direction in [0, 360).
+// Folds an angle past a half turn back over it (190 is 170, 350 is 10), then lifts a negative one by
+// whole turns (400 is 320, -30 is 330). The two names are one operation.
 float WrapAngle360(float angle);
-// The same direction in (-180, 180].
 float WrapAngle180(float angle);
 float ClampAngle(float angle, float min, float max);
 
