@@ -208,14 +208,16 @@ TEST_F(CardTable, BoughtRedealsAreUsedAtOnceWhilePicking) {
   EXPECT_EQ(payTier, 1);
 }
 
-TEST_F(CardTable, BoughtRedealsAreKeptWhenTheHandIsFull) {
+TEST_F(CardTable, BoughtRedealsAreUsedAtOnceEvenWithTheHandFull) {
   Begin();
   DealHand();
+  const Cards kept = Row();
   Game::Player().SetRedeals(3);
   Hub::Publish(Signals::PlayerSpentOnRedeal{.spendingTier = 1, .quantity = 3});
-  StepSeconds(2);
-  EXPECT_EQ(Game::Player().Redeals(), 3);
-  EXPECT_EQ(Row().size(), 2u);
+  EXPECT_EQ(Game::Player().Redeals(), 2);
+  EXPECT_THAT(Row(), IsEmpty());
+  ASSERT_NO_FATAL_FAILURE(AwaitChoiceRow());
+  for (const int card : kept) EXPECT_THAT(Row(), testing::Not(testing::Contains(card)));
 }
 
 TEST_F(CardTable, HesitationMakesTheLongestMeldShimmer) {

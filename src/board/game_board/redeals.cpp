@@ -66,8 +66,7 @@ void GameBoard::OnPlayerBoughtRedeals() {
   if (phase.Value() != BattlePhases::Battling) return;
   ++_paidRedealsUsed;
   HideRedealCost();
-  // They can also be bought with the hand full, when a new row would let it grow to nine.
-  if (isDealingCards && cardsInHandCount() < MaxPlayerCardsCount) TryRedeal();
+  TryRedeal();
 }
 
 void GameBoard::OnShowRedealTopUpDialog() {
