@@ -2,6 +2,7 @@
 
 #include "platform/scene/resources.h"
 #include "platform/widgets/canvas_group.h"
+#include "platform/widgets/graphics/image.h"
 #include "team/team_skirmish.h"
 
 using namespace Vantu;
@@ -11,9 +12,25 @@ namespace {
 class Specials : public TeamSkirmish {
  protected:
   void Perform(const std::string& special) {
+    Prepare(special);
+    TeamSkirmish::Perform(_performer);
+  }
+
+  // Whether the worst card of the hand shows its back once it has left the hand.
+  bool WorstLeavesFaceDown(const std::string& special) {
+    Prepare(special);
+    const auto worst = board->getWorstCardInHand();
+    _performer->useSpecialPower();
+    const auto inHand = [&] { return std::ranges::count(board->cardsInHand, worst) > 0; };
+    EXPECT_TRUE(StepUntil([&] { return !inHand(); }));
+    const bool faceDown = worst && worst->getCardBackImage()->Object()->IsActive();
+    EXPECT_TRUE(StepUntil([] { return !UIPowerSelectionScreen::isVisible(); }));
+    return faceDown;
+  }
+
+  void Prepare(const std::string& special) {
     if (!_performer) _performer = Enlist("bat");
     _performer->stats.specialMoves = {{.name = special, .valueBase = 15, .damageBase = 12}};
-    TeamSkirmish::Perform(_performer);
   }
 
   std::vector<int> Hand() const {
@@ -103,13 +120,13 @@ TEST_F(Specials, StrengtheningTakesTwoCardsOrAll) {
 TEST_F(Specials, TheWorstCardIsSwappedOrCut) {
   MeetSturdy("beetle");
   const auto before = Hand();
-  Perform("flim_flam");
+  EXPECT_TRUE(WorstLeavesFaceDown("flim_flam"));
   const auto swapped = Hand();
   EXPECT_EQ(swapped.size(), before.size());
   EXPECT_EQ(std::ranges::count_if(swapped, [&](int card) { return std::ranges::count(before, card) == 0; }),
             1);
 
-  Perform("cutting_remark");
+  EXPECT_TRUE(WorstLeavesFaceDown("cutting_remark"));
   EXPECT_EQ(board->cardsInHandCount(), 7);
   EXPECT_TRUE(board->TUTORIAL_PLAYER_MUST_GET_NEW_FLOP_CHOICES);
 }

@@ -6,6 +6,7 @@
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/graphics/image.h"
 
 namespace HandTricks {
 namespace {
@@ -57,6 +58,8 @@ using Dealer = PlayingCard (Vantu::GameBoard::*)();
 Routine Swap(Ref<Vantu::GameBoard> board, PlayingCard card, Dealer deal, float seconds) {
   card->setPlayerIsHolding(false);
   const Pose from = TakeFromBoard(*board, card);
+  // It leaves face down.
+  card->getCardBackImage()->Object()->SetActive(true);
   board->removeFromHand(card);
 
   const PlayingCard newcomer = (*board.*deal)();

@@ -111,7 +111,6 @@ void DragDropCard::setUIPosition(Vec3 position, float angle, float z_rotation) {
   finishCardAnimation();
   Object()->SetAnchoredPosition3D(position);
   Orient(z_rotation, angle);
-  backTransform->SetActive(std::abs(Math::DeltaAngle(0, z_rotation)) > 90);
 }
 
 void DragDropCard::updateUIPosition(Vec3 position, float angle, Vec3 startOffset, float animationDelay,

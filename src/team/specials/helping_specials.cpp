@@ -10,6 +10,7 @@
 #include "platform/math/scalars.h"
 #include "platform/routines/waits.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/graphics/image.h"
 #include "team/card.h"
 #include "team/specials/special_routines.h"
 #include "team/specials/ui_power_selection_screen.h"
@@ -60,7 +61,7 @@ Ref<AnimatedFX> SwingBladeAt(PlayingCard card) {
   return stage->theFX = blade->Get<AnimatedFX>();
 }
 
-// Takes the card out of the hand and throws it up. It ends as the blade cuts.
+// Takes the card out of the hand and throws it up, face down. It ends as the blade cuts.
 Routine TossToBlade(PlayingCard card) {
   constexpr float kTossSeconds = 1.5f;
   constexpr float kTossHeight = 320;
@@ -70,6 +71,7 @@ Routine TossToBlade(PlayingCard card) {
   Vec3 rest;
   float angle = 0;
   card->underSpecialPowerControl = true;
+  card->getCardBackImage()->Object()->SetActive(true);
   GameBoard::instance->getCardPlayingPosition(card, rest, angle);
   GameBoard::instance->removeFromHand(card);
 
