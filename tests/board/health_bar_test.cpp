@@ -31,6 +31,7 @@ TEST_F(HealthBar, AWoundDropsTheBarAtOnceWhileTheNumberCountsDown) {
   const float woundedShare = static_cast<float>(full - wound) / static_cast<float>(full);
   const float countdown = kSecondsAcross * static_cast<float>(wound) / static_cast<float>(full);
   player.damageHealth(wound, false);
+  EXPECT_EQ(Text(), Shown(full, full)) << "The count starts from where the bar stood.";
   StepFrames(1);
   EXPECT_FLOAT_EQ(Fill(), player.applyHealthCurve(woundedShare));
   EXPECT_NE(Text(), Shown(full - wound, full)) << "The number counts down, it does not jump.";

@@ -409,6 +409,7 @@ class Player : public Tracked {
   void AimHealthBar();
   void MoveHealthBar();
   void ShowHealth(int shown) const;
+  int ShownHealth() const;
   void UpdateCharacterCards();
 
   Ref<Card> MakeCard(Name name);

@@ -186,7 +186,7 @@ void Player::refreshCurrencyUI() {
   if (Game::getMapController()) return refreshCurrencyUI_Map();
   if (!healthValue) return;
 
-  ShowHealth(health);
+  ShowHealth(ShownHealth());
   if (healthUpFXRT) {
     healthUpFXRT->SetAnchors({applyHealthCurve(healthPercentStart), 0.5f},
                              {applyHealthCurve(healthPercentTarget), 0.5f});
@@ -207,7 +207,12 @@ void Player::MoveHealthBar() {
     if (healthBarImage)
       healthBarImage->fillAmount = applyHealthCurve(std::min(healthPercent, healthPercentTarget));
   }
-  ShowHealth(std::max(health, Math::TruncateToInt(healthPercent * static_cast<float>(_questHealth))));
+  ShowHealth(ShownHealth());
+}
+
+// A wound counts down from where the bar stood, so the number never shows the end of it first.
+int Player::ShownHealth() const {
+  return std::max(health, Math::TruncateToInt(healthPercent * static_cast<float>(_questHealth)));
 }
 
 void Player::ShowHealth(int shown) const {
