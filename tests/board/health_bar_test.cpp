@@ -1,6 +1,8 @@
 // The player's health bar under the hand, as a wound and a heal show on it.
 
 #include "board/card_table.h"
+#include "board/widgets/game_over_widgets.h"
+#include "game/config/game_config.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
@@ -49,6 +51,26 @@ TEST_F(HealthBar, AWoundDropsTheBarAtOnceWhileTheNumberCountsDown) {
   EXPECT_LT(Fill(), player.applyHealthCurve(1));
   StepSeconds(countdown * 1.2f);
   EXPECT_FLOAT_EQ(Fill(), player.applyHealthCurve(1));
+  EXPECT_EQ(Text(), Shown(full, full));
+}
+
+// A continue gives more than this battle's health: the offer and the revive both stop at the top.
+TEST_F(HealthBar, FightingOnFillsTheBarNoFurther) {
+  Begin();
+  Player& player = Game::Player();
+  const int full = player.getTotalHealthValue();
+  const int revive = Game::Config().Data().rewards.continues.health;
+  ASSERT_GT(revive, full);
+  player.increaseGold(Game::Config().Data().costs.continueGold);
+
+  player.damageHealth(full);
+  ASSERT_TRUE(StepUntil([&] { return FindObject("Pay") && FindObject("Pay")->IsActiveInHierarchy(); }));
+  StepSeconds(2);
+  EXPECT_EQ(FindFirst<UIPanel_GameOverContinue>()->_healthLabelText->text, fmt::format("+{}", full));
+
+  Tap(FindObject("Pay"));
+  StepSeconds(1);
+  EXPECT_EQ(player.health, full);
   EXPECT_EQ(Text(), Shown(full, full));
 }
 

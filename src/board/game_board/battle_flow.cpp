@@ -1,5 +1,7 @@
 // The choice of a team, the opening of a battle, its loss and its end.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "battle/interface/title_sweep.h"
@@ -93,9 +95,11 @@ void GameBoard::BattleLost() {
 Routine GameBoard::PlayerDeathRoutine() {
   const GameConfigData& balance = Game::Config().Data();
   const int continues = Player().stats.currentBattleAttempt.continues;
+  // What a continue really gives: never more than the battle's health.
+  const int health = std::min(balance.rewards.continues.health, Player().getTotalHealthValue());
   Game::getUIPanel_GameOver(true)->show(
-      balance.costs.continueGold + continues * balance.costs.continueGoldIncrement,
-      balance.rewards.continues.health, balance.rewards.continues.redeals);
+      balance.costs.continueGold + continues * balance.costs.continueGoldIncrement, health,
+      balance.rewards.continues.redeals);
   co_await While([this] { return Player().cardsRemaining < 1 || Player().health < 1; });
 }
 

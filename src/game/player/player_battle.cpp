@@ -140,8 +140,9 @@ void Player::resetHealth(bool animated) {
   refreshCurrencyUI();
 }
 
+// A revive worth more than the battle's health only fills it.
 void Player::reviveHealth(int value) {
-  health = value;
+  health = std::min(value, _questHealth);
   maxHealth = _questHealth;
   healthPercentStart = 0;
   healthPercentTarget = Math::Clamp01(Share(value, _questHealth));
