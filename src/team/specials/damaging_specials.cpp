@@ -57,14 +57,15 @@ Routine special_attack_termight(Controller controller) {
                  5, 0.35f);
 }
 
+// The volleys are not waited for themselves: they count among the strikes, which are.
 Routine RainFire(Controller controller) {
-  return Bombard(controller,
-                 {.projectileName = "Anim_Fireball",
-                  .impactEffect = kMediumImpact,
-                  .particleEffect = "Anim_FireSplash",
-                  .damagePerProjectile = 2,
-                  .explodeOnFloor = true},
-                 8, 0.25f);
+  controller->StartRoutine(controller->projectileDamageAllEnemies({.projectileName = "Anim_Fireball",
+                                                                   .impactEffect = kMediumImpact,
+                                                                   .particleEffect = "Anim_FireSplash",
+                                                                   .damagePerProjectile = 2,
+                                                                   .explodeOnFloor = true},
+                                                                  8, 0.25f));
+  co_await UntilAllStrikesEnd(controller);
 }
 
 Routine special_attack_fire_ball_charge(Controller controller) {
