@@ -79,7 +79,8 @@ void BuildCard(Node card) {
   }
   Kit::Group(card, "Front", kPortrait)->Add<Image>();
   AddFlash(card, "FlashFX", "fx_avatar_flash", 0.5f);
-  Kit::Backing(card, "Back", "chest_card_back");
+  // Turned away with the card, so that it is the side seen while the card flies in face down.
+  Kit::Backing(card, "Back", "chest_card_back")->Object()->SetLocalEuler({0, 180, 0});
 }
 
 void RegisterGlow(std::string_view rarity, Color color) {

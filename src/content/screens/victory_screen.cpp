@@ -54,8 +54,9 @@ class Confetti : public Component {
                                   Palette::Candlelight};
     RandomSource& chance = Random::Cosmetic();
     for (int i = 0; i < kScraps; ++i) {
-      const Node scrap =
-          Kit::Picture(Object(), "Scrap", "victory_scrap", {}, chance.Pick(kColours))->Object();
+      const auto picture = Kit::Picture(Object(), "Scrap", "victory_scrap", {}, chance.Pick(kColours));
+      picture->twoSided = true;  // Paper, coloured through, tumbling as it falls.
+      const Node scrap = picture->Object();
       _scraps.push_back(
           {scrap, (static_cast<float>(i) + 0.5f) / kScraps, chance.Value(), chance.Range(0.12f, 0.22f)});
     }

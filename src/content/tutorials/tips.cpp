@@ -109,6 +109,9 @@ Node AddLetter(Node parent) {
   const Node flap = Kit::Group(letter, "Hinge", {.at = {0, kFlapHinge}, .size = {1, 1}});
   Kit::Picture(flap, "Flap", "letter_flap", {.at = {0, -84}})->Object()->SetPivot(Anchor::Centre);
   const Node seal = Kit::Picture(letter, "Seal", "letter_seal", {.at = {0, -16}})->Object();
+  // The side with the address faces the other way, to be seen while the letter turns over.
+  const Node reverse = Kit::Picture(letter, "Reverse", "letter_envelope_reverse")->Object();
+  reverse->SetLocalEuler({0, 180, 0});
   const Node openPrompt = AddPrompt(letter, {.at = {0, -196}, .size = {400, 40}}, "LETTER_OPEN");
   const Node readPrompt = AddPrompt(letter, {.at = {0, -326}, .size = {400, 40}}, "TIP_CONTINUE");
   AddWriting(sheet);
@@ -123,11 +126,10 @@ Node AddLetter(Node parent) {
     flap->SetLocalScale({1, Interpolate::easeInOutSine(1, -1, phase(0.1f, 0.35f)), 1});
     if (t > 0.3f) flap->SetAsFirstSibling();
     flap->SetAnchoredPosition(fall + Vec2(0, kFlapHinge));
-    back->SetAnchoredPosition(fall);
-    front->SetAnchoredPosition(fall);
+    for (const Node part : {back, front, reverse}) part->SetAnchoredPosition(fall);
     sheet->SetAnchoredPosition({0, Interpolate::easeOutCubic(0, 14, phase(0.35f, 1))});
     sheet->SetLocalScale(Interpolate::easeOutBack(kFoldedScale, 1, phase(0.6f, 1)));
-    for (const Node part : {back, front, flap}) part->SetActive(t < 0.85f);
+    for (const Node part : {back, front, flap, reverse}) part->SetActive(t < 0.85f);
     openPrompt->SetActive(false);
     readPrompt->SetActive(t == 1);
   };

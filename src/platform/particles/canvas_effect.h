@@ -6,5 +6,8 @@
 
 class CanvasEffect : public Graphic {
  public:
+  // Particles turn to the view themselves, whichever way their object is turned.
+  CanvasEffect() { twoSided = true; }
+
   void Paint(Painter& painter, const Mat4& toWorld, Brush brush) override;
 };

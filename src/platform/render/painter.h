@@ -39,6 +39,15 @@ struct Viewpoint {
   Vec3 right{1, 0, 0};
   Vec3 up{0, 1, 0};
   Vec3 forward{0, 0, 1};
+
+  // Whether a flat thing at `point`, whose front looks along `facing`, shows that front: towards an
+  // orthographic camera's plane, or towards a perspective camera's eye.
+  bool SeesFrontOf(Vec3 point, Vec3 facing) const {
+    // Only a perspective projection makes the clip's w depend on where a point lies.
+    const Vec3 depthRow(worldToClip[0][3], worldToClip[1][3], worldToClip[2][3]);
+    const Vec3 towardsEye = depthRow == Vec3(0) ? -forward : position - point;
+    return glm::dot(facing, towardsEye) > 0;
+  }
 };
 
 class Painter {

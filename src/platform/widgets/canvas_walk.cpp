@@ -51,40 +51,49 @@ class PaintWalk {
  public:
   PaintWalk(const Canvas& canvas, Painter& painter) : _canvas(canvas), _painter(painter) {}
 
-  void Visit(const SceneObject& object, const Inheritance& from) {
+  // `turned` is the parent's rotation in the world, carried down the walk so that each object
+  // needs only its own.
+  void Visit(const SceneObject& object, const Inheritance& from, const Quat& turned) {
     const Stop stop(object, from);
     if (stop.IsOutside(_canvas) || stop.inheritance.tint.a < kInvisibleAlpha) return;
 
     const auto& displacement = stop.inheritance.displacement;
     const Mat4 toWorld = displacement ? *displacement * object.LocalToWorld() : object.LocalToWorld();
+    const Quat rotation = turned * object.LocalRotation();
     if (!stop.mask || stop.mask->showGraphic) {
-      for (Graphic* graphic : stop.graphics) Paint(*graphic, toWorld, stop.inheritance.tint);
+      const bool frontShows = _painter.View().SeesFrontOf(Vec3(toWorld[3]), rotation * kFront);
+      for (Graphic* graphic : stop.graphics) {
+        if (frontShows || graphic->twoSided) Paint(*graphic, toWorld, stop.inheritance.tint);
+      }
     }
     if (stop.mask) {
-      VisitMasked(object, stop, toWorld);
+      VisitMasked(object, stop, toWorld, rotation);
     } else {
-      VisitChildren(object, stop);
+      VisitChildren(object, stop, rotation);
     }
   }
 
  private:
+  // A rectangle faces a camera that looks along its forward axis.
+  static constexpr Vec3 kFront{0, 0, -1};
+
   void Paint(Graphic& graphic, const Mat4& toWorld, Color tint) {
     tint.a *= graphic.CrossFadeOpacity();
     if (tint.a >= kInvisibleAlpha)
       graphic.Paint(_painter, toWorld, {.material = &graphic.material, .tint = tint});
   }
 
-  void VisitChildren(const SceneObject& object, const Stop& stop) {
+  void VisitChildren(const SceneObject& object, const Stop& stop, const Quat& rotation) {
     for (const auto& child : object.ChildrenInPlace()) {
-      if (child->IsActiveInHierarchy()) Visit(*child, stop.inheritance);
+      if (child->IsActiveInHierarchy()) Visit(*child, stop.inheritance, rotation);
     }
   }
 
-  void VisitMasked(const SceneObject& object, const Stop& stop, const Mat4& toWorld) {
+  void VisitMasked(const SceneObject& object, const Stop& stop, const Mat4& toWorld, const Quat& rotation) {
     auto* shape = stop.graphics.empty() ? nullptr : dynamic_cast<MeshGraphic*>(stop.graphics.front());
     if (!shape && FacesTheViewUpright(toWorld)) {
       _painter.PushClip(object.WorldCorners());
-      VisitChildren(object, stop);
+      VisitChildren(object, stop, rotation);
       _painter.PopClip();
       return;
     }
@@ -93,7 +102,7 @@ class PaintWalk {
     if (!shape) rectangle.AddRect(object.LocalRect(), {});
     _painter.PushMask(shape ? shape->CurrentMesh() : rectangle, toWorld,
                       shape ? shape->CurrentTexture() : nullptr);
-    VisitChildren(object, stop);
+    VisitChildren(object, stop, rotation);
     _painter.PopMask();
   }
 
@@ -155,7 +164,9 @@ std::optional<PlaneCrossing> CrossPlaneOf(const SceneObject& object, const Ray& 
 }
 
 void PaintCanvas(const Canvas& canvas, Painter& painter) {
-  PaintWalk(canvas, painter).Visit(*canvas.Object(), InheritanceFrom(canvas.Object()->Parent()));
+  const Node parent = canvas.Object()->Parent();
+  PaintWalk(canvas, painter)
+      .Visit(*canvas.Object(), InheritanceFrom(parent), parent ? parent->Rotation() : Quat{1, 0, 0, 0});
 }
 
 void CollectHits(Canvas& canvas, const Ray& ray, std::vector<WidgetHit>& hits) {

@@ -54,6 +54,18 @@ class WidgetDrawing : public WidgetTest {
     return count;
   }
 
+  // Looks at every sixth pixel each way, enough for anything larger than a letter's stroke.
+  bool ShowsAnywhere(Color color) const {
+    constexpr int kStep = 6;
+    const auto matches = Shows(color, 0.05f);
+    for (int y = 0; y < 960; y += kStep) {
+      for (int x = 0; x < 540; x += kStep) {
+        if (matches.Matches(screen.At(x, y))) return true;
+      }
+    }
+    return false;
+  }
+
   Offscreen screen{540, 960};
 };
 
@@ -172,6 +184,54 @@ TEST_F(WidgetDrawing, ATiltedRectangleIsTouchedExactlyWhereItIsSeen) {
   }
   EXPECT_GT(seen, 1000);
   EXPECT_LE(mismatches, 2);
+}
+
+// A card with words on its face and a back turned the other way, turned about its upright axis:
+// its face and words are never seen from behind, mirrored, and its back only from behind.
+TEST_F(WidgetDrawing, ATurningCardShowsOnlyTheSideThatFacesTheCamera) {
+  const Node card = Box(root, "Card", {270, 480}, {300, 400});
+  card->Add<Image>(kRed);
+  Box(card, "Words", {150, 200}, {300, 120})->Add<Label>("HH", TextStyle{.size = 100}, kBlue);
+  const Node back = Box(card, "Back", {150, 200}, {300, 400});
+  back->Add<Image>(kGreen);
+  back->SetLocalEuler({0, 180, 0});
+
+  const auto seenAt = [&](float turn) {
+    card->SetLocalEuler({0, turn, 0});
+    screen.Capture();
+    std::string sides;
+    for (const auto& [colour, side] : {std::pair{kRed, "face "}, {kBlue, "words "}, {kGreen, "back"}}) {
+      if (ShowsAnywhere(colour)) sides += side;
+    }
+    return sides;
+  };
+  for (const bool perspective : {false, true}) {
+    if (perspective) {
+      canvas->space = CanvasSpace::Camera;
+      canvas->camera = SceneObject::Create("Perspective")->Add<Camera>();
+      canvas->camera->order = 1;
+    }
+    SCOPED_TRACE(perspective ? "perspective" : "orthographic");
+    EXPECT_EQ(seenAt(0), "face words ");
+    EXPECT_EQ(seenAt(60), "face words ");
+    EXPECT_EQ(seenAt(120), "back");
+    EXPECT_EQ(seenAt(180), "back");
+    EXPECT_EQ(seenAt(-100), "back");
+    EXPECT_EQ(seenAt(300), "face words ");
+    EXPECT_EQ(seenAt(540), "back");
+  }
+}
+
+TEST_F(WidgetDrawing, AMirroredPictureStillShowsAndATwoSidedOneShowsFromBehind) {
+  const Node mirrored = Box(root, "Mirrored", {100, 100});
+  mirrored->Add<Image>(kRed);
+  mirrored->SetLocalScale({-1, 1, 1});
+  const Node scrap = Box(root, "Scrap", {300, 100});
+  scrap->Add<Image>(kGreen)->twoSided = true;
+  scrap->SetLocalEuler({150, 0, 0});
+  screen.Capture();
+  EXPECT_EQ(CountPixels(kRed), 100 * 100);
+  EXPECT_GT(CountPixels(kGreen), 5000);
 }
 
 TEST_F(WidgetDrawing, TextShowsTagsSpritesAndOutlineUpToItsVisibleLimit) {

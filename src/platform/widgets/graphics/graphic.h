@@ -26,6 +26,11 @@ class Graphic : public Widget {
   bool touchable = false;
   // Widens that rectangle on every side, to make a small thing easy to press.
   float touchMargin = 0;
+  // A graphic's front is the side that faces the camera when nothing is turned. While a turn shows
+  // the camera its back, it is left out, so that no text or face is ever seen mirrored: a card that
+  // turns over shows its back only if it has one turned the other way. A picture flipped by a
+  // negative scale is not turned. Set this for what looks the same from both sides.
+  bool twoSided = false;
 
  private:
   float _fadeFrom = 1;
