@@ -91,14 +91,14 @@ TEST(DeveloperTools, TheChestCheatFillsTheSlotsOnTheMap) {
     EXPECT_EQ(slot->LockedStatus(), UIChestSlot::STATUS_LOCKED) << index;
     EXPECT_TRUE(slot->Object()->Find("Locked/GreenBanner")->IsActive()) << index;
   }
-  // The last kind has no record of its own, and waits as long as a basic chest.
+  // The last kind has no record of its own, and waits for nothing.
   EXPECT_EQ(Game::Player()
                 .getUIChestSlotAtIndex(3)
                 ->Object()
                 ->Find("Locked/GreenBanner/ChestTime")
                 ->Get<Label>()
                 ->text,
-            "<sprite name=clock> 15m");
+            "<sprite name=clock> 00s");
 }
 
 }  // namespace

@@ -142,8 +142,6 @@ std::string RarityOf(std::string_view creature) {
 }
 
 int ChestSetting(std::string_view chestType, std::string_view field) {
-  // A kind with no record of its own is drawn as a basic chest, so it is timed and priced as one.
-  if (!Game::Config().Data().chests[chestType]) chestType = "basic";
   return Game::Config().getInt(fmt::format("chests.{}.{}", chestType, field));
 }
 

@@ -31,8 +31,8 @@ std::optional<std::string> getRandomKeyFromDictionary(const ContentsMap& dict);
 
 // "common", "rare", "epic" or "legendary"; empty for what is no creature.
 std::string RarityOf(std::string_view creature);
-// A number of a kind's record in the balance file, or of the basic record for a kind with none; 0 when
-// the record has no such number.
+// A number of a kind's record in the balance file; 0 when there is none, so that a kind with no record
+// (the developer's "magical") waits for nothing and opens at once.
 int ChestSetting(std::string_view chestType, std::string_view field);
 
 }  // namespace Vantu::ScriptHelpers
