@@ -1,5 +1,6 @@
 #include "screens/social_manager.h"
 
+#include "core/storage/device_prefs_key_value_data_store.h"
 #include "game/game.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/interface.h"
@@ -11,15 +12,25 @@ namespace {
 
 constexpr std::string_view kNameKey = "DisplayName";
 
+// The name has a corner of the device's store to itself. Builds before it kept the name at the top.
+DevicePrefsKeyValueDataStore& NameStore() {
+  static DevicePrefsKeyValueDataStore store(Game::deviceSpecificDataStore(), "ChilliConnect");
+  return store;
+}
+
 }  // namespace
 
-std::string SocialManager::LocalPlayerName() { return Game::deviceSpecificDataStore().Get(kNameKey, ""); }
+std::string SocialManager::LocalPlayerName() {
+  if (NameStore().HasKey(kNameKey)) return NameStore().Get(kNameKey, "");
+  return Game::deviceSpecificDataStore().Get(kNameKey, "");
+}
 
 void SocialManager::SetLocalPlayerName(const std::string& name) {
+  Game::deviceSpecificDataStore().Remove(kNameKey);
   if (name.empty()) {
-    Game::deviceSpecificDataStore().Remove(kNameKey);
+    NameStore().Remove(kNameKey);
   } else {
-    Game::deviceSpecificDataStore().Set(kNameKey, name);
+    NameStore().Set(kNameKey, name);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/storage/device_prefs_key_value_data_store.h"
 #include "game/scenes/scene_names.h"
 #include "map/village/decoration_picking.h"
 #include "map/village/map_page_loader.h"
@@ -20,6 +21,7 @@
 #include "screens/map/ui_decoration_screen.h"
 #include "screens/name/ui_enter_name_dialog.h"
 #include "screens/popups/ui_panel_review_feedback.h"
+#include "screens/social_manager.h"
 #include "support/booted_game.h"
 #include "tasks/village/task_object.h"
 #include "team/card.h"
@@ -142,6 +144,16 @@ TEST_F(MapScreens, TheNameDialogStaysUntilItHasANameAndSuppliesOneInTheEnd) {
   Tap("EnterName", "Confirm");
   EXPECT_EQ(player->DisplayName(), "Mary Ann");
   EXPECT_FALSE(dialog->isOpen);
+  const DevicePrefsKeyValueDataStore names(Game::deviceSpecificDataStore(), "ChilliConnect");
+  EXPECT_EQ(names.Get("DisplayName", std::string()), "Mary Ann") << "the name kept on the device";
+}
+
+TEST(SocialManager, ReadsANameThatAnEarlierBuildKeptOnTheDevice) {
+  Game::deviceSpecificDataStore().Set("DisplayName", std::string("Wren"));
+  EXPECT_EQ(SocialManager::LocalPlayerName(), "Wren");
+  SocialManager::SetLocalPlayerName("Pip");
+  EXPECT_EQ(SocialManager::LocalPlayerName(), "Pip");
+  EXPECT_FALSE(Game::deviceSpecificDataStore().HasKey("DisplayName"));
 }
 
 TEST_F(MapScreens, CancellingABuildingRefundsItsPagesAndAShortPriceListStillCharges) {
