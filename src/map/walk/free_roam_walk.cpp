@@ -93,14 +93,19 @@ void FreeRoamController::teleportToEntrance(Node entrance, bool playTeleportSpar
   if (!entrance) return;
 
   const auto node = entrance->Get<PathNode>();
+  yaw = entrance->Euler().y;
   steppingForwards = false;
   pathToTravel = node ? node->getNonDummyPathListAtIndex(0) : nullptr;
   pathTravelDistance = 0;
   teamPosition = entrance->Position();
   targetLookPosition = teamPosition + entrance->Forward();
   LookDownThePath();
-  TurnTowards(Heading(teamPosition, targetLookPosition), 1);
   SnapEye();
+
+  // Facing down the path at once, whatever the first look of the eye turned to.
+  const Vec3 facing = Heading(teamPosition, targetLookPosition);
+  TurnTowards(facing, 1);
+  if (facing != Vec3()) _camera->Object()->SetRotation(Math::LookRotation(facing));
 
   if (!playTeleportSparks) return;
   Game::playAudio(mirrorTeleportAudio, kTeleportVolume);
