@@ -193,7 +193,7 @@ Vec3 FreeRoamController::GroundEye(bool playFootstepSounds) {
   const float foot = std::cos((bobFactor + 1) * kStridePhase);
   if (!recordFlyThrough && foot * lastFootstepSign < 0) {
     lastFootstepSign = foot;
-    if (playFootstepSounds && steppingForwards) PlayFootstep(ground->point);
+    if (playFootstepSounds) PlayFootstep(ground->point);
   }
   return ground->point + height;
 }
