@@ -175,6 +175,7 @@ void FreeRoamController::PlayRecordedLook(Quat heading) {
 // ---- The zoom
 
 void FreeRoamController::StartZoomIn(Vec3 focusPoint) {
+  ZoomFocus = focusPoint;
   ZoomStartLook = _camera->Object()->Euler();
   BeginZoom(ZoomStates::ZS_GO_IN, ZoomDefaultFOV, ZoomDefaultFOV - kZoomDegrees,
             Math::LookRotation(focusPoint - _camera->Object()->Position()));

@@ -168,6 +168,7 @@ class FreeRoamController : public Component {
   float ZoomFOVFrom = 0, ZoomFOVTo = 0;
   float ZoomInterp = 0;
   Quat ZoomRotFrom, ZoomRotTo;
+  Vec3 ZoomFocus;  // The point zoomed at.
   Vec3 ZoomStartLook;
 };
 
