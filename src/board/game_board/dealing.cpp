@@ -49,8 +49,10 @@ void GameBoard::DrawStartingLuck() {
   const Quest& battle = *Game::QuestSystem().getCurrentQuest();
   const auto range =
       Luck::StartingRange(Player().stats.currentBattle.attempts, battle.attemptsForBestMinimumLuck);
-  playerDynamicLuckStart = battle.dynamicLuck.value_or(Random::Range(range.low, range.high));
+  // Drawn even when the battle names its own, so that every battle takes the same draws from the seed.
+  playerDynamicLuckStart = Random::Range(range.low, range.high);
   playerMinimumLuck = battle.minimumLuck.value_or(playerMinimumLuck);
+  playerDynamicLuckStart = battle.dynamicLuck.value_or(playerDynamicLuckStart);
   resetPlayerLuck();
 }
 
