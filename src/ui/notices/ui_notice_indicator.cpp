@@ -1,5 +1,8 @@
 #include "ui/notices/ui_notice_indicator.h"
 
+#include <cmath>
+
+#include "platform/math/scalars.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/canvas_group.h"
@@ -29,8 +32,12 @@ void UINoticeIndicator::SwingTo(float rotation) {
 }
 
 void UINoticeIndicator::SetReveal(float rotation) {
+  // Swings too small to measure count as no swing at all.
+  constexpr float kLeastSwing = 0.001f;
+  const float swing = _shownRotation - _hiddenRotation;
   _cog->rotation = rotation;
-  _canvasGroup->alpha = _alphaCurve.Evaluate(Math::InverseLerp(_hiddenRotation, _shownRotation, rotation));
+  _canvasGroup->alpha = _alphaCurve.Evaluate(
+      std::abs(swing) < kLeastSwing ? 0 : Math::Clamp01((rotation - _hiddenRotation) / swing));
 }
 
 void UINoticeIndicator::Use() {
