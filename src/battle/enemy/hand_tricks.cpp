@@ -58,13 +58,15 @@ using Dealer = PlayingCard (Vantu::GameBoard::*)();
 Routine Swap(Ref<Vantu::GameBoard> board, PlayingCard card, Dealer deal, float seconds) {
   card->setPlayerIsHolding(false);
   const Pose from = TakeFromBoard(*board, card);
-  // It leaves face down.
+  // It leaves face down, turned over at the top of the leap.
   card->getCardBackImage()->Object()->SetActive(true);
   board->removeFromHand(card);
 
   const PlayingCard newcomer = (*board.*deal)();
   const Pose to = newcomer ? TakeFromBoard(*board, newcomer) : from;
   if (newcomer) newcomer->Object()->SetActive(false);
+  // Each shows its back while the leap has it turned over.
+  if (newcomer) newcomer->getCardBackImage()->Object()->SetActive(true);
 
   bool changed = false;
   co_await Over(seconds, [&](float progress) {
@@ -78,7 +80,10 @@ Routine Swap(Ref<Vantu::GameBoard> board, PlayingCard card, Dealer deal, float s
   });
   co_await NextFrame();
 
-  if (newcomer) newcomer->underSpecialPowerControl = false;
+  if (newcomer) {
+    newcomer->underSpecialPowerControl = false;
+    newcomer->getCardBackImage()->Object()->SetActive(false);
+  }
   board->moveCardsToPlayingPosition(false);
   if (card) Destroy(card->Object());
 }

@@ -80,7 +80,9 @@ Routine TossToBlade(PlayingCard card) {
   for (float phase = 0; !swung || (blade && blade->getCurrentFrame() < kFrameOfTheCut);) {
     phase = Progress::Advanced(phase, kTossSeconds);
     if (phase > kSwingStarts && !std::exchange(swung, true)) blade = SwingBladeAt(card);
-    card->setUIPosition(rest + Axis::Up * std::sin(Math::kPi * phase) * kTossHeight, angle);
+    // It turns over on the way up, to be face down by the time the blade swings.
+    const float turn = 180 * Math::Clamp01(phase / kSwingStarts);
+    card->setUIPosition(rest + Axis::Up * std::sin(Math::kPi * phase) * kTossHeight, angle, turn);
     co_await NextFrame();
   }
 }
