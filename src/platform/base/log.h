@@ -1,4 +1,5 @@
-// The log. Lines go to standard error and to every added sink. Safe on any thread.
+// The log. Lines go to standard error and to every added sink. Safe on any thread. Links, names, answers
+// and files end up in it, so every line is made printable on the way in (see Printable).
 #pragma once
 
 #include <exception>
@@ -49,6 +50,10 @@ void RemoveSink(int key);
 
 // Lines of that level written so far.
 int Count(Level level);
+
+// The text with every byte that is not printable UTF-8 written as \xNN, and every control or direction
+// mark as \u{NNNN}: nothing in a line can move a terminal's cursor, break the line or forge another.
+std::string Printable(std::string_view text);
 
 // The line as a file or a terminal should show it: with its level, without colour tags.
 std::string PlainLine(Level level, std::string_view text);
