@@ -16,6 +16,7 @@ namespace {
 
 constexpr mode_t kOwnerOnlyMode = 0600;
 constexpr mode_t kEveryoneMode = 0666;
+constexpr mode_t kPermissionBits = 0777;
 
 FaultRule& Rule() {
   static FaultRule rule;
@@ -163,6 +164,14 @@ FileResult CreateFolder(const Path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   return error ? Failure("create", folder, error.value()) : FileResult{};
+}
+
+FileResult MakeOwnerOnly(const Path& file) {
+  struct stat status{};
+  if (::stat(file.c_str(), &status) != 0) return Failure("look at", file);
+  if ((status.st_mode & kPermissionBits & ~kOwnerOnlyMode) == 0) return {};
+  if (::chmod(file.c_str(), status.st_mode & kOwnerOnlyMode) != 0) return Failure("protect", file);
+  return {};
 }
 
 void SetFaultRule(FaultRule rule) { Rule() = std::move(rule); }

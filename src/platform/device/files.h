@@ -42,6 +42,8 @@ FileResult Move(const Path& from, const Path& to);      // Fails when `to` exist
 FileResult MoveOver(const Path& from, const Path& to);  // Replaces `to` in one step.
 FileResult Delete(const Path& file);                    // Fails when there is no such file.
 FileResult CreateFolder(const Path& folder);            // With its parents; it may exist already.
+// Takes away what others may do with a file that the owner alone should read.
+FileResult MakeOwnerOnly(const Path& file);
 
 // For tests: every operation asks the rule first, and fails when it answers true. A move is asked about
 // its destination. A failed Write leaves half the contents behind, as a full disk would.

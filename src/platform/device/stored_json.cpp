@@ -36,6 +36,9 @@ Json StoredJson::Load() {
   _unreadable = false;
   const std::filesystem::path file = File();
   if (!Files::Exists(file)) return Json::Object{};
+  if (_access == Files::Access::OwnerOnly) {
+    if (const FileResult kept = Files::MakeOwnerOnly(file); !kept) Log::Error("{}", kept.error);
+  }
 
   // The disk failed, not the file, so the file is kept as it is.
   std::string error;

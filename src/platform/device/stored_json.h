@@ -4,6 +4,7 @@
 #include "platform/data/json.h"
 #include "platform/device/files.h"
 
+// One kept for its owner alone is made so again when it is found readable by others.
 class StoredJson {
  public:
   explicit StoredJson(std::filesystem::path name, Files::Access access = Files::Access::Everyone);

@@ -5,6 +5,7 @@
 #include "platform/device/credentials.h"
 #include "platform/device/device_info.h"
 #include "platform/device/preferences.h"
+#include "platform/device/stored_json.h"
 #include "support/temporary_data_folder.h"
 
 namespace {
@@ -96,6 +97,22 @@ TEST_F(Storage, CredentialsAreForTheirOwnerAndTheirDeviceOnly) {
   folder.Open();
   EXPECT_EQ(Credentials::Get("token"), "secret");
   EXPECT_EQ(DeviceInfo::UniqueId(), firstDevice);
+}
+
+TEST_F(Storage, TokensFoundReadableByOthersAreMadeTheOwnersAlone) {
+  using std::filesystem::perms;
+  Credentials::Set("token", "secret");
+  ASSERT_TRUE(Files::Replace(folder / "services/social.json", "{\"token\": \"t\"}"));
+  for (const char* name : {"credentials.json", "services/social.json"})
+    permissions(folder / name,
+                perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+
+  folder.Open();
+  EXPECT_EQ(Credentials::Get("token"), "secret");
+  StoredJson social("services/social.json", Files::Access::OwnerOnly);
+  EXPECT_EQ((*social)["token"].AsString(), "t");
+  for (const char* name : {"credentials.json", "services/social.json"})
+    EXPECT_EQ(status(folder / name).permissions(), perms::owner_read | perms::owner_write) << name;
 }
 
 TEST_F(Storage, ALogKeepsOnlyItsLatestLines) {
