@@ -180,7 +180,7 @@ void SalesService::StartSale(SaleEvent sale, bool restart) {
 
 void SalesService::RunUntil(const SaleEvent& sale, EpochTimestamp end) {
   _activeSale = sale;
-  Game::Player().setTimerZeroTime(timerId, end);
+  Game::Player().setTimerZeroTime(timerId, end, sale.durationSeconds);
   CancelEndReminder();
   _saleReminder = Service::Get<Timing::IReminderService>()->ScheduleReminder(
       WallClock::ToUtc(end.AsDateTime()), {this, &SalesService::OnSaleTimeExpired});

@@ -40,7 +40,9 @@ int RealTimer::convertSecondsToInstantFinishCost(std::int64_t seconds) {
   return Math::TruncateToInt(std::ceil(static_cast<float>(seconds) / kStepSeconds) * kGoldPerStep);
 }
 
+// One kept by the player is read there each time, which holds it to its length whatever the clock does.
 std::int64_t RealTimer::getTimerInSeconds() const {
+  if (!uniqueID.empty()) return Game::Player().getTimerSecondsRemaining(uniqueID);
   return std::max<std::int64_t>(0, zeroTime - EpochTimeNow().Seconds());
 }
 

@@ -310,13 +310,19 @@ class Player : public Tracked {
   const std::string& getLastLocationPlayed() const { return lastLocationPlayed; }
 
   // ---- Real-time timers, in seconds since 1970 on the LOCAL clock. A time of 0 or less removes one.
+  //
+  // Each also keeps its length, the most it may have left. A clock put back would otherwise stretch a
+  // countdown by as much: reading one brings its zero time in to no more than its length from now, and
+  // it runs on from there.
 
-  const OrderedMap<std::string, std::int64_t>& Timers() const { return realTimers; }
+  const OrderedMap<std::string, std::int64_t>& Timers() const;
   bool hasTimer(Name key) const { return realTimers.Contains(key); }
-  EpochTimestamp getTimerZeroTime(Name key) const { return realTimers.ValueOr(key, 0); }
+  EpochTimestamp getTimerZeroTime(Name key) const;
   std::int64_t getTimerSecondsRemaining(Name key) const;
   bool HasTimerExpired(Name key) const { return getTimerSecondsRemaining(key) == 0; }
-  void setTimerZeroTime(std::string key, EpochTimestamp timestamp);
+  // Its length is what is left of it now, unless the owner says how long it may run.
+  void setTimerZeroTime(std::string key, EpochTimestamp timestamp,
+                        std::optional<std::int64_t> longestSeconds = std::nullopt);
   // The message is shown as a notification if the timer runs out while the game is suspended.
   void setTimerZeroTime(std::string key, std::int64_t seconds, std::string msg);
   void removeTimer(Name key);
@@ -403,6 +409,8 @@ class Player : public Tracked {
   void OnPlayerSpent() { savePlayerData(true); }
 
   void SetSecondsUntilFullLives(std::int64_t seconds);
+  std::int64_t WithinLength(Name key, std::int64_t zeroTime, std::int64_t now) const;
+  static std::int64_t Now();
 
   void FindBattleDisplay();
   void RefillHealth();
@@ -448,7 +456,9 @@ class Player : public Tracked {
   Scores creatureBattleScore;
   Scores creatureBossBattleScore;
 
-  OrderedMap<std::string, std::int64_t> realTimers;
+  // Brought in as they are read, so mutable.
+  mutable OrderedMap<std::string, std::int64_t> realTimers;
+  OrderedMap<std::string, std::int64_t> realTimerLengths;
   OrderedMap<std::string, std::string> realTimerNotifications;
   OrderedMap<int, std::string> chestRewards;
   int chestSequence = 0;

@@ -85,8 +85,9 @@ PlayerSaveData Player::GenerateSaveData(bool isNewUser) const {
   }
   CopyPairs(boosts, file.boosts);
   CopyPairs(chestRewards, file.chestRewards);
-  CopyPairs(realTimers, file.timers);
+  CopyPairs(Timers(), file.timers);
   CopyPairs(realTimerNotifications, file.timerNotifications);
+  CopyPairs(realTimerLengths, file.timerLengths);
   CopyPairs(creatureBattleScore, file.creatureBattleScores);
   CopyPairs(creatureBossBattleScore, file.creatureBossBattleScore);
   for (const std::string& creature : stats.creatureUsages) {
@@ -142,6 +143,7 @@ void Player::ApplyCards(const PlayerSaveData& file) {
   }
 }
 
+// A save from before timers kept their lengths gives each what it has left.
 void Player::ApplyTimers(const PlayerSaveData& file) {
   const auto& notifications = file.timerNotifications;
   for (const auto& [id, endTime] : file.timers) {
@@ -151,6 +153,9 @@ void Player::ApplyTimers(const PlayerSaveData& file) {
     } else {
       setTimerZeroTime(id, endTime, notification->message);
     }
+    const auto length = std::ranges::find(file.timerLengths, id, &PlayerSaveData::TimerLength::id);
+    if (length != file.timerLengths.end() && hasTimer(id))
+      realTimerLengths.Set(id, std::max<std::int64_t>(length->seconds, 0));
   }
 }
 

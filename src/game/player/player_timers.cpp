@@ -17,19 +17,43 @@ std::string ChestTimer(int slot) { return fmt::format("PrizeChest{}", slot); }
 
 }  // namespace
 
-std::int64_t Player::getTimerSecondsRemaining(Name key) const {
-  const std::int64_t now = EpochTimestamp(WallClock::Local());
-  return std::max<std::int64_t>(getTimerZeroTime(key).Seconds() - now, 0);
+const OrderedMap<std::string, std::int64_t>& Player::Timers() const {
+  const std::int64_t now = Now();
+  for (auto& [key, zeroTime] : realTimers) zeroTime = WithinLength(key, zeroTime, now);
+  return realTimers;
 }
 
-void Player::setTimerZeroTime(std::string key, EpochTimestamp timestamp) {
+EpochTimestamp Player::getTimerZeroTime(Name key) const {
+  std::int64_t* zeroTime = realTimers.Find(key);
+  if (!zeroTime) return 0;
+  *zeroTime = WithinLength(key, *zeroTime, Now());
+  return *zeroTime;
+}
+
+std::int64_t Player::getTimerSecondsRemaining(Name key) const {
+  if (!hasTimer(key)) return 0;
+  return std::max<std::int64_t>(getTimerZeroTime(key).Seconds() - Now(), 0);
+}
+
+void Player::setTimerZeroTime(std::string key, EpochTimestamp timestamp,
+                              std::optional<std::int64_t> longestSeconds) {
   if (timestamp.Seconds() > 0) {
     realTimers.Set(key, timestamp.Seconds());
+    realTimerLengths.Set(key,
+                         std::max<std::int64_t>(longestSeconds.value_or(timestamp.Seconds() - Now()), 0));
   } else {
     realTimers.Remove(key);
+    realTimerLengths.Remove(key);
   }
   Hub::Publish(Signals::TimerSet{std::move(key)});
 }
+
+std::int64_t Player::WithinLength(Name key, std::int64_t zeroTime, std::int64_t now) const {
+  const std::int64_t* length = realTimerLengths.Find(key);
+  return length ? std::min(zeroTime, now + *length) : zeroTime;
+}
+
+std::int64_t Player::Now() { return EpochTimestamp(WallClock::Local()).Seconds(); }
 
 void Player::setTimerZeroTime(std::string key, std::int64_t seconds, std::string msg) {
   if (seconds > 0) {
@@ -43,6 +67,7 @@ void Player::setTimerZeroTime(std::string key, std::int64_t seconds, std::string
 void Player::removeTimer(Name key) {
   realTimerNotifications.Remove(key);
   realTimers.Remove(key);
+  realTimerLengths.Remove(key);
 }
 
 void Player::SchedulePersistedNotifications() {
@@ -50,7 +75,7 @@ void Player::SchedulePersistedNotifications() {
   constexpr std::chrono::seconds kGrace(60);
 
   ClearLocalNotifications();
-  for (const auto& [id, zeroTime] : realTimers) {
+  for (const auto& [id, zeroTime] : Timers()) {
     const std::string message = realTimerNotifications.ValueOr(id, "");
     if (message.empty()) continue;
     const LocalTime runsOut = EpochTimestamp(zeroTime).AsDateTime();

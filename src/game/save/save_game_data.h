@@ -38,6 +38,12 @@ struct PlayerSaveData {
     std::int64_t epochEndTime = 0;
   };
 
+  // The most a timer may have left, however the clock is set.
+  struct TimerLength {
+    std::string id;
+    std::int64_t seconds = 0;
+  };
+
   struct TimerNotification {
     std::string id;
     std::string message;
@@ -90,6 +96,7 @@ struct PlayerSaveData {
   std::vector<ChestReward> chestRewards;
   std::vector<Timer> timers;
   std::vector<TimerNotification> timerNotifications;
+  std::vector<TimerLength> timerLengths;
   std::vector<CreatureBattleScore> creatureBattleScores;
   std::vector<CreatureBattleScore> creatureBossBattleScore;
   LifetimeStats lifetimeStats;

@@ -71,6 +71,8 @@ void WriteBelongings(const PlayerSaveData& player, Json& save) {
   Json& timers = save.Set("timers", Json::Object{});
   for (const auto& [id, endTime] : player.timers) timers.Set(id, std::to_string(endTime));
   save.Set("timernotifications", PairsAsObject(player.timerNotifications));
+  Json& lengths = save.Set("timerlengths", Json::Object{});
+  for (const auto& [id, seconds] : player.timerLengths) lengths.Set(id, std::to_string(seconds));
 }
 
 void WriteHistory(const PlayerSaveData& player, Json& save) {
@@ -204,6 +206,15 @@ void ReadCounts(const Field& object, std::vector<Count>& counts) {
   for (const Field& member : object.Members()) counts.push_back({std::string(member.Key()), member.Int()});
 }
 
+// Kept as text, of which what is no number is passed over.
+template <class Timer>
+void ReadTimers(const Field& object, std::vector<Timer>& timers) {
+  for (const Field& timer : object.Members()) {
+    const auto seconds = ParseDecimal<std::int64_t>(timer.Raw().AsString());
+    if (seconds) timers.push_back({std::string(timer.Key()), *seconds});
+  }
+}
+
 void ReadHead(const Field& save, PlayerSaveData& player) {
   const std::string version = save["firstClientVersion"].String();
   player.firstClientVersion =
@@ -237,13 +248,11 @@ void ReadBelongings(const Field& save, PlayerSaveData& player) {
     if (!slot) Refuse("chestRewards", "has a slot that is no number");
     player.chestRewards.push_back({*slot, chest.String()});
   }
-  for (const Field& timer : save["timers"].Members()) {
-    const auto endTime = ParseDecimal<std::int64_t>(timer.Raw().AsString());
-    if (endTime) player.timers.push_back({std::string(timer.Key()), *endTime});
-  }
+  ReadTimers(save["timers"], player.timers);
   for (const Field& notification : save["timernotifications"].Members()) {
     player.timerNotifications.push_back({std::string(notification.Key()), notification.String()});
   }
+  ReadTimers(save["timerlengths"], player.timerLengths);
 }
 
 void ReadHistory(const Field& save, PlayerSaveData& player) {
