@@ -1,4 +1,7 @@
+#include <functional>
+
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "game/save/save_game_json_serializer.h"
 #include "game/save/save_game_service_provider.h"
@@ -201,9 +204,67 @@ TEST_F(SaveService, AMergeThatWasNotWrittenIsNoSuccess) {
   EXPECT_EQ(mergedWhileBusy, false);
   service->Unregister({}, merge);
 
+  // Taken up all the same: the cloud still has it, and the player is told that the device has not.
   FailEvery(Files::Operation::Write, Provider::SaveGamePathTemp());
   EXPECT_FALSE(service->LoadRemote(SaveText(900, 5)));
-  EXPECT_EQ(gold, 1);
+  EXPECT_EQ(gold, 900);
+  EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 1);
+}
+
+// A folder, a pipe or a link to nowhere where a save belongs is a damaged save.
+using Stray = std::function<void(const Files::Path&)>;
+const Stray kStrays[] = {
+    [](const Files::Path& at) { std::filesystem::create_directory(at); },
+    [](const Files::Path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+    [](const Files::Path& at) { std::filesystem::create_symlink(at.string() + ".gone", at); },
+};
+
+Files::Path Damaged(const Files::Path& file) { return file.string() + ".damaged"; }
+
+TEST_F(SaveService, WhatIsNoFileInASavesPlaceIsSetAsideAndSavedOver) {
+  Start();
+  for (const Stray& put : kStrays) {
+    for (const Files::Path& file :
+         {Provider::SaveGamePath(), Provider::SaveGamePathBackup(), Provider::SaveGamePathTemp()}) {
+      std::filesystem::remove_all(Damaged(file));
+      std::filesystem::remove_all(file);
+      put(file);
+      ++gold;
+      service->Save(false);
+      EXPECT_EQ(GoldIn(Provider::SaveGamePath()), gold) << file;
+      EXPECT_TRUE(Files::Occupied(Damaged(file))) << file;
+    }
+  }
+  gold = 0;
+  EXPECT_TRUE(service->LoadLocal());
+  EXPECT_EQ(gold, 1 + 3 * std::ssize(kStrays));
+}
+
+TEST_F(SaveService, ASaveInNoFilesPlaceGivesWayToTheBackup) {
+  std::filesystem::create_directory(Provider::SaveGamePath());
+  Put(Provider::SaveGamePathBackup(), SaveText(70));
+  gold = 0;
+  Start();
+  EXPECT_EQ(gold, 70);
+  EXPECT_TRUE(std::filesystem::is_directory(Damaged(Provider::SaveGamePath())));
+
+  gold = 71;
+  service->Save(false);
+  EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 71);
+  EXPECT_EQ(GoldIn(Provider::SaveGamePathBackup()), 70);
+}
+
+TEST_F(SaveService, WithNeitherSaveAFileTheCloudCopyIsTakenUp) {
+  for (const Files::Path& file : {Provider::SaveGamePath(), Provider::SaveGamePathBackup()})
+    std::filesystem::create_directory(file);
+  gold = 0;
+  Start();
+  EXPECT_FALSE(service->IsNewUser());
+  EXPECT_EQ(gold, 0);
+
+  EXPECT_TRUE(service->LoadRemote(SaveText(40, 4)));
+  EXPECT_EQ(gold, 40);
+  EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 40);
 }
 
 }  // namespace

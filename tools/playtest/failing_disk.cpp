@@ -55,6 +55,11 @@ DiskFault ParseDiskFault(std::string_view text) {
   return fault;
 }
 
+void PutFolderInPlaceOf(const std::filesystem::path& file) {
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file);
+}
+
 struct FailingDisk::State {
   DiskFault fault;
   std::mutex mutex;

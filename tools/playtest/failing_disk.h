@@ -2,6 +2,7 @@
 // costs the player more than their last save.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ struct DiskFault {
 
 // Parses "Write:3": the third write of a save. Throws std::invalid_argument for anything else.
 DiskFault ParseDiskFault(std::string_view text);
+
+// Makes a folder in place of the file, as a player or a cleaner might.
+void PutFolderInPlaceOf(const std::filesystem::path& file);
 
 // A save begins when the game starts to write its temporary file, and takes in every operation on the
 // data folder in the next game second: the backup, the cloud copy and the settings written with it.

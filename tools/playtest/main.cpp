@@ -2,6 +2,9 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -27,10 +30,18 @@ void ExplainStall(const Stall& stall) {
   for (const auto& line : RoutineRun::DescribeAll()) fmt::print("  {}\n", line);
 }
 
-int Play(const RunOptions& options, const std::optional<DiskFault>& fault, const Mode& mode) {
+// What the disk does to the run.
+struct DiskPlan {
+  std::optional<DiskFault> fault;
+  // Files of the data folder.
+  std::vector<std::string> foldersInPlaceOf;
+};
+
+int Play(const RunOptions& options, const DiskPlan& plan, const Mode& mode) {
+  for (const auto& file : plan.foldersInPlaceOf) PutFolderInPlaceOf(options.dataFolder / file);
   std::optional<FailingDisk> disk;  // Outlives the run, whose end may save.
   Run run(options);
-  if (fault) disk.emplace(*fault);
+  if (plan.fault) disk.emplace(*plan.fault);
   const Scorecard scorecard;
   int stalls = 0;
   try {
@@ -59,10 +70,10 @@ int Play(const RunOptions& options, const std::optional<DiskFault>& fault, const
   return exceptions == 0 && stalls == 0 && missing.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-void AddFaultOptions(CLI::App& command, std::optional<DiskFault>& fault, bool& once) {
-  const auto parse = [&fault](const std::string& text) {
+void AddFaultOptions(CLI::App& command, DiskPlan& plan, bool& once) {
+  const auto parse = [&plan](const std::string& text) {
     try {
-      fault = ParseDiskFault(text);
+      plan.fault = ParseDiskFault(text);
     } catch (const std::invalid_argument& error) {
       throw CLI::ValidationError("--fail-in-saves", error.what());
     }
@@ -73,6 +84,12 @@ void AddFaultOptions(CLI::App& command, std::optional<DiskFault>& fault, bool& o
       "at the second write");
   command.add_flag("--fail-once", once, "Fail it only in the first save, which is the start of the run")
       ->needs(failing);
+
+  command
+      .add_option("--folder-at", plan.foldersInPlaceOf,
+                  "Before the run, put a folder in place of this file of the data folder, as "
+                  "playersave1.data")
+      ->needs(command.get_option("--data-dir"));
 }
 
 void AddRunOptions(CLI::App& command, RunOptions& options) {
@@ -143,21 +160,21 @@ void AddModes(CLI::App& command, RunOptions& options, Mode& mode) {
 
 int main(int argc, char** argv) {
   RunOptions options;
-  std::optional<DiskFault> fault;
+  DiskPlan disk;
   bool failOnce = false;
   Mode mode;
   CLI::App command("Plays Orvia Sorvane by touch, with no display.", "playtest");
   command.require_subcommand(1)->fallthrough()->footer(std::string(kScriptHelp));
   AddRunOptions(command, options);
-  AddFaultOptions(command, fault, failOnce);
+  AddFaultOptions(command, disk, failOnce);
 
   AddModes(command, options, mode);
 
   try {
     command.parse(argc, argv);
     options.mayTakePictures |= !options.shotsFolder.empty();
-    if (fault) fault->once = failOnce;
-    return Play(options, fault, mode);
+    if (disk.fault) disk.fault->once = failOnce;
+    return Play(options, disk, mode);
   } catch (const CLI::ParseError& error) {
     return command.exit(error);
   } catch (const std::exception& error) {

@@ -57,8 +57,24 @@ bool RotateFiles() {
 // Out of the way of the saves after it, which would otherwise rotate it away, and kept for a rescue by
 // hand: the disk may only have failed to read it.
 void SetAside(const Path& file) {
-  if (Files::Exists(file) && !FileIO::SafeOverwrite(file, file.string() + ".damaged"))
-    logger.Error("Could not set {} aside", file.string());
+  if (!Files::Occupied(file) || Files::MoveOver(file, file.string() + ".damaged")) return;
+  // What is not a file holds no save, so it may go when it cannot be set aside; an empty folder does.
+  std::error_code error;
+  if (!Files::Exists(file) && std::filesystem::remove(file, error)) return;
+  logger.Error("Could not set {} aside", file.string());
+}
+
+// A folder, a pipe or a link to nowhere where a save belongs would make every save fail. It is a damaged
+// save, and is set aside as one.
+void ClearTheWay() {
+  for (const Path& file :
+       {SaveGameServiceProvider::SaveGamePathTemp(), SaveGameServiceProvider::SaveGamePath(),
+        SaveGameServiceProvider::SaveGamePathBackup()}) {
+    if (Files::Occupied(file) && !Files::Exists(file)) {
+      logger.Error("{} is not a file; setting it aside", file.string());
+      SetAside(file);
+    }
+  }
 }
 
 auto Progress(const SaveGameData& save) {
@@ -87,8 +103,9 @@ Path SaveGameServiceProvider::SaveGamePathCustomerSupport() {
   return SaveGameDirectory() / "playersave_support.data";
 }
 
+// Whatever is there, even damaged, is a player's who has played before.
 bool SaveGameServiceProvider::SaveExists() {
-  return Files::Exists(SaveGamePath()) || Files::Exists(SaveGamePathBackup());
+  return Files::Occupied(SaveGamePath()) || Files::Occupied(SaveGamePathBackup());
 }
 
 std::string SaveGameServiceProvider::ToJson(const SaveGameData& data) { return Serializer::ToJson(data); }
@@ -205,6 +222,7 @@ bool SaveGameServiceProvider::SaveInternal(const SaveGameData& data, bool saveRe
 
   const Raised saving(_isSaving);
   const std::string json = ToJson(data);
+  ClearTheWay();
   if (!WriteTemporaryFile(json) || !RotateFiles()) {
     logger.Error("Problem saving snapshot to disk.");
     return false;
@@ -238,10 +256,12 @@ bool SaveGameServiceProvider::LoadLocal() {
 }
 
 bool SaveGameServiceProvider::LoadFile(const Path& file) {
-  if (!Files::Exists(file)) return false;
+  if (!Files::Occupied(file)) return false;
 
+  // Anything but a file is damaged, and is not read: a pipe would never answer.
   SaveGameData data;
-  if (const auto text = Files::Read(file); !text || !TryParseSnapshot(*text, data)) {
+  const auto text = Files::Exists(file) ? Files::Read(file) : std::nullopt;
+  if (!text || !TryParseSnapshot(*text, data)) {
     logger.Info("Reporting load failure of file {}", file.string());
     ReportLoadFailure(file, SaveGamePath());
     return false;
@@ -258,8 +278,12 @@ bool SaveGameServiceProvider::LoadRemote(std::string_view jsonData) {
   }
 
   _isNewUser = false;
-  if (!_cachedLocalSaveGame) return SaveAndLoad(remote, false, "overridden");
-  return SaveAndLoad(ResolveConflicts(*_cachedLocalSaveGame, remote), true, "resolved conflicts");
+  const bool merging = _cachedLocalSaveGame.has_value();
+  const SaveGameData best = merging ? ResolveConflicts(*_cachedLocalSaveGame, remote) : remote;
+  const bool written = SaveInternal(best, merging, merging ? "resolved conflicts" : "overridden");
+  // Taken up even when the device cannot keep it, since the cloud still does.
+  LoadInternal(best);
+  return written;
 }
 
 void SaveGameServiceProvider::LoadInternal(const SaveGameData& data) {

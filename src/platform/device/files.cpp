@@ -42,6 +42,10 @@ class Descriptor {
 
   bool IsOpen() const { return _handle >= 0; }
   bool SetMode(mode_t mode) { return ::fchmod(_handle, mode) == 0; }
+  bool IsRegularFile() const {
+    struct stat status{};
+    return ::fstat(_handle, &status) == 0 && S_ISREG(status.st_mode);
+  }
   bool Flush() { return ::fsync(_handle) == 0; }
   bool Close() { return IsOpen() && ::close(std::exchange(_handle, -1)) == 0; }
 
@@ -76,8 +80,11 @@ void FlushFolderOf(const Path& file) {
 
 FileResult ReadInto(std::string& contents, const Path& file) {
   if (IsMadeToFail(Operation::Read, file)) return Failure("read", file);
-  Descriptor input(file, O_RDONLY);
-  if (!input.IsOpen() || !input.ReadAll(contents)) return Failure("read", file);
+  // Not blocking, so that a pipe in a file's place cannot hold the game up: it is refused, as a folder is.
+  Descriptor input(file, O_RDONLY | O_NONBLOCK);
+  if (!input.IsOpen()) return Failure("read", file);
+  if (!input.IsRegularFile()) return Failure("read", file, EISDIR);
+  if (!input.ReadAll(contents)) return Failure("read", file);
   return {};
 }
 
@@ -86,6 +93,11 @@ FileResult ReadInto(std::string& contents, const Path& file) {
 bool Exists(const Path& file) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(file, ignored);
+}
+
+bool Occupied(const Path& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
 bool FolderExists(const Path& folder) {

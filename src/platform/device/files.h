@@ -22,7 +22,10 @@ using Path = std::filesystem::path;
 
 enum class Access { Everyone, OwnerOnly };
 
+// A regular file, or a link to one.
 bool Exists(const Path& file);
+// Anything at all: a file, a folder, a link that leads nowhere, a pipe.
+bool Occupied(const Path& path);
 bool FolderExists(const Path& folder);
 
 // The files directly in a folder, sorted by name; none when it cannot be read.
