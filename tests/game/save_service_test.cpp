@@ -1,11 +1,14 @@
+#include <cerrno>
 #include <functional>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "game/localisation/script_localization.h"
 #include "game/save/save_game_json_serializer.h"
 #include "game/save/save_game_service_provider.h"
 #include "messaging/signals/app.h"
+#include "messaging/signals/interface.h"
 #include "platform/device/files.h"
 #include "platform/scene/scene_object.h"
 #include "support/frames.h"
@@ -45,6 +48,8 @@ struct SaveService : testing::Test, Tracked {
         },
         [this](const SaveGameData& data) { gold = data.player->gold; });
     Hub::Subscribe(this, &SaveService::OnUpload);
+    Hub::Subscribe<Signals::ShowNotificationPopup>(
+        this, [this](const Signals::ShowNotificationPopup& notice) { notices.push_back(notice.message); });
     service->Initialise();
   }
 
@@ -53,6 +58,7 @@ struct SaveService : testing::Test, Tracked {
   Ref<Provider> service;
   int gold = 1;
   std::vector<std::string> uploads;
+  std::vector<std::string> notices;
   LogCapture log;
 };
 
@@ -233,6 +239,7 @@ TEST_F(SaveService, WhatIsNoFileInASavesPlaceIsSetAsideAndSavedOver) {
       service->Save(false);
       EXPECT_EQ(GoldIn(Provider::SaveGamePath()), gold) << file;
       EXPECT_TRUE(Files::Occupied(Damaged(file))) << file;
+      EXPECT_FALSE(service->Trouble());
     }
   }
   gold = 0;
@@ -265,6 +272,40 @@ TEST_F(SaveService, WithNeitherSaveAFileTheCloudCopyIsTakenUp) {
   EXPECT_TRUE(service->LoadRemote(SaveText(40, 4)));
   EXPECT_EQ(gold, 40);
   EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 40);
+}
+
+TEST_F(SaveService, SavesThatKeepFailingAreToldOfOnceAndSoIsTheirMending) {
+  using ::Services::SaveTrouble;
+  const struct {
+    Files::Operation failing;
+    Files::Path file;
+    int code;
+    SaveTrouble trouble;
+    std::string_view term;
+  } outages[] = {
+      {Files::Operation::Write, Provider::SaveGamePathTemp(), 0, SaveTrouble::NoSpace,
+       "SAVE_FAILING_NO_SPACE"},
+      {Files::Operation::Open, Provider::SaveGamePathTemp(), EACCES, SaveTrouble::NoPermission,
+       "SAVE_FAILING_NO_PERMISSION"},
+      {Files::Operation::Move, Provider::SaveGamePath(), 0, SaveTrouble::DiskFailed, "SAVE_FAILING"},
+  };
+  Start();
+  for (const auto& [failing, file, code, trouble, term] : outages) {
+    notices.clear();
+    Files::SetFaultRule([&](Files::Operation operation, const Files::Path& path) {
+      if (operation != failing || path != file) return false;
+      errno = code;
+      return true;
+    });
+    for (int save = 0; save < 3; ++save) service->Save(false);
+    EXPECT_EQ(service->Trouble(), trouble);
+    Files::SetFaultRule({});
+    service->Save(false);
+    service->Save(false);
+    EXPECT_FALSE(service->Trouble());
+    EXPECT_THAT(notices,
+                ElementsAre(ScriptLocalization::Get(term), ScriptLocalization::Get("SAVE_WORKING_AGAIN")));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <mutex>
 #include <stdexcept>
@@ -55,19 +56,49 @@ DiskFault ParseDiskFault(std::string_view text) {
   return fault;
 }
 
+DiskOutage ParseDiskOutage(DiskOutage::Cause cause, std::string_view text) {
+  const auto colon = text.find(':');
+  DiskOutage outage{.cause = cause};
+  const auto read = [](std::string_view number, int& into) {
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), into);
+    return error == std::errc() && end == number.data() + number.size() && into >= 1;
+  };
+  if (colon == std::string_view::npos || !read(text.substr(0, colon), outage.firstSave) ||
+      !read(text.substr(colon + 1), outage.lastSave) || outage.lastSave < outage.firstSave) {
+    throw std::invalid_argument("say the first save and the last, as 3:6, counting from 1");
+  }
+  return outage;
+}
+
 void PutFolderInPlaceOf(const std::filesystem::path& file) {
   std::filesystem::remove(file);
   std::filesystem::create_directories(file);
 }
 
 struct FailingDisk::State {
-  DiskFault fault;
+  std::optional<DiskFault> fault;
+  std::optional<DiskOutage> outage;
   std::mutex mutex;
   int saves = 0;
   // Since the start of this save; none counted outside a save. The start of the run is the first.
   int seen = 0;
   double saveEnds = kSaveSeconds;
   std::vector<std::string> failed;
+  int failedInOutage = 0;
+
+  // Sets errno to what such a disk would answer.
+  bool FailsInOutage(Operation operation) {
+    using enum Operation;
+    if (saves < outage->firstSave || saves > outage->lastSave) return false;
+    const bool full = outage->cause == DiskOutage::Cause::Full;
+    const bool fails =
+        full ? operation == Write
+             : operation == Open || operation == Move || operation == Delete || operation == CreateFolder;
+    if (!fails) return false;
+    ++failedInOutage;
+    errno = full ? ENOSPC : EACCES;
+    return true;
+  }
 
   bool ShouldFail(Operation operation, const Files::Path& path) {
     const Files::Path& folder = DataFolder::Path();
@@ -81,15 +112,18 @@ struct FailingDisk::State {
       seen = 0;
       saveEnds = now + kSaveSeconds;
     }
-    if (now > saveEnds || operation != fault.operation) return false;
-    if (++seen != fault.nth || (fault.once && !failed.empty())) return false;
+    if (outage) return FailsInOutage(operation);
+    if (now > saveEnds || operation != fault->operation) return false;
+    if (++seen != fault->nth || (fault->once && !failed.empty())) return false;
     failed.push_back(fmt::format("{} {}", NameOf(operation), path.lexically_relative(folder).string()));
     return true;
   }
 };
 
-FailingDisk::FailingDisk(DiskFault fault) : _state(std::make_shared<State>()) {
+FailingDisk::FailingDisk(std::optional<DiskFault> fault, std::optional<DiskOutage> outage)
+    : _state(std::make_shared<State>()) {
   _state->fault = fault;
+  _state->outage = outage;
   Files::SetFaultRule([state = _state](Operation operation, const Files::Path& path) {
     return state->ShouldFail(operation, path);
   });
@@ -103,4 +137,5 @@ void FailingDisk::Report(Json& report) const {
   for (const auto& operation : _state->failed) failed.push_back(operation);
   report.Set("savesSeen", _state->saves);
   report.Set("failedFileOperations", std::move(failed));
+  if (_state->outage) report.Set("failedInOutage", _state->failedInOutage);
 }

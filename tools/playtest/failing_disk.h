@@ -20,6 +20,19 @@ struct DiskFault {
 // Parses "Write:3": the third write of a save. Throws std::invalid_argument for anything else.
 DiskFault ParseDiskFault(std::string_view text);
 
+// A spell of saves in which the data folder takes nothing: the disk is full, or the folder has been made
+// unwritable. It lasts from the start of one save to the start of the save after the last, counting the
+// saves that the run writes from 1, so that whatever else is written in between fails too.
+struct DiskOutage {
+  enum class Cause { Full, Locked };
+  Cause cause = Cause::Full;
+  int firstSave = 1;
+  int lastSave = 1;  // After it there is room again.
+};
+
+// Parses "3:6": from the third save to the sixth.
+DiskOutage ParseDiskOutage(DiskOutage::Cause cause, std::string_view text);
+
 // Makes a folder in place of the file, as a player or a cleaner might.
 void PutFolderInPlaceOf(const std::filesystem::path& file);
 
@@ -28,7 +41,7 @@ void PutFolderInPlaceOf(const std::filesystem::path& file);
 // The first second of the run counts as a save too, for that is when the save and the rest are read.
 class FailingDisk {
  public:
-  explicit FailingDisk(DiskFault fault);
+  FailingDisk(std::optional<DiskFault> fault, std::optional<DiskOutage> outage);
   FailingDisk(const FailingDisk&) = delete;
   FailingDisk& operator=(const FailingDisk&) = delete;
   ~FailingDisk();

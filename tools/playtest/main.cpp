@@ -33,6 +33,7 @@ void ExplainStall(const Stall& stall) {
 // What the disk does to the run.
 struct DiskPlan {
   std::optional<DiskFault> fault;
+  std::optional<DiskOutage> outage;
   // Files of the data folder.
   std::vector<std::string> foldersInPlaceOf;
 };
@@ -41,7 +42,7 @@ int Play(const RunOptions& options, const DiskPlan& plan, const Mode& mode) {
   for (const auto& file : plan.foldersInPlaceOf) PutFolderInPlaceOf(options.dataFolder / file);
   std::optional<FailingDisk> disk;  // Outlives the run, whose end may save.
   Run run(options);
-  if (plan.fault) disk.emplace(*plan.fault);
+  if (plan.fault || plan.outage) disk.emplace(plan.fault, plan.outage);
   const Scorecard scorecard;
   int stalls = 0;
   try {
@@ -85,6 +86,24 @@ void AddFaultOptions(CLI::App& command, DiskPlan& plan, bool& once) {
   command.add_flag("--fail-once", once, "Fail it only in the first save, which is the start of the run")
       ->needs(failing);
 
+  const auto outage = [&plan](DiskOutage::Cause cause, std::string_view option) {
+    return [&plan, cause, option](const std::string& text) {
+      try {
+        plan.outage = ParseDiskOutage(cause, text);
+      } catch (const std::invalid_argument& error) {
+        throw CLI::ValidationError(std::string(option), error.what());
+      }
+    };
+  };
+  auto* full = command.add_option_function<std::string>(
+      "--full-in-saves", outage(DiskOutage::Cause::Full, "--full-in-saves"),
+      "Fill the disk from the start of one save of the run to the end of another, as 3:6, and then make "
+      "room");
+  auto* locked = command.add_option_function<std::string>(
+      "--locked-in-saves", outage(DiskOutage::Cause::Locked, "--locked-in-saves"),
+      "Make the data folder unwritable from one save of the run to another, as 3:6, and then writable");
+  failing->excludes(full)->excludes(locked);
+  full->excludes(locked);
   command
       .add_option("--folder-at", plan.foldersInPlaceOf,
                   "Before the run, put a folder in place of this file of the data folder, as "

@@ -9,6 +9,7 @@
 #include "messaging/hub.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/battle.h"
+#include "messaging/signals/interface.h"
 #include "platform/time/time.h"
 #include "tasks/tasks_service.h"
 
@@ -21,6 +22,8 @@ Scorecard::Scorecard() {
     _turns = 0;
   });
   Hub::Subscribe<Signals::PlayerBeginTurn>(this, [this] { ++_turns; });
+  Hub::Subscribe<Signals::ShowNotificationPopup>(
+      this, [this](const Signals::ShowNotificationPopup& notice) { _notices.push_back(notice.message); });
   Hub::Subscribe<Signals::PlayerDied>(this, [this] { EndAttempt(Game::Player().BattleIndex(), false); });
   Hub::Subscribe<Signals::PlayerBattleEnd>(this, [this](const Signals::PlayerBattleEnd& end) {
     if (end.won) EndAttempt(end.battleIndex, true);
@@ -54,4 +57,7 @@ void Scorecard::Report(Json& report) const {
                  : 0);
   report.Set("battlesWon", _won);
   report.Set("battlesLost", _lost);
+  Json::Array notices;
+  for (const std::string& notice : _notices) notices.push_back(notice);
+  report.Set("notices", std::move(notices));
 }

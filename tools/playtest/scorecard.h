@@ -1,6 +1,9 @@
 // How the player fared: a line of output for each attempt at a battle, and the totals.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/base/tracked.h"
 #include "platform/data/json.h"
 
@@ -20,4 +23,6 @@ class Scorecard : public Tracked {
   int _turns = 0;
   int _won = 0;
   int _lost = 0;
+  // Each toast the game put up, in order.
+  std::vector<std::string> _notices;
 };

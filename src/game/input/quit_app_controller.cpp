@@ -4,6 +4,7 @@
 #include "game/input/android_service.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
+#include "game/save/save_game_service.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "messaging/signals/interface.h"
 #include "platform/scene/frame.h"
@@ -38,10 +39,13 @@ void QuitAppController::OnMenuButtonPressed(bool /*previous*/, bool current) {
 }
 
 void QuitAppController::OfferToQuit() {
-  Hub::Publish(Signals::OpenDialog{.title = ScriptLocalization::Get("QUIT_GAME_DIALOG_TITLE"),
-                                   .body = ScriptLocalization::Get("QUIT_GAME_DIALOG_BODY"),
-                                   .confirm = ScriptLocalization::Get("QUIT_GAME_DIALOG_CONFIRM"),
-                                   .onConfirm = {this, &QuitAppController::OnConfirmQuitApp}});
+  // While saves fail, nothing since the last one would be there when the player came back.
+  const bool keepsPlace = !Game::SaveGame() || !Game::SaveGame()->Trouble();
+  Hub::Publish(Signals::OpenDialog{
+      .title = ScriptLocalization::Get("QUIT_GAME_DIALOG_TITLE"),
+      .body = ScriptLocalization::Get(keepsPlace ? "QUIT_GAME_DIALOG_BODY" : "QUIT_GAME_DIALOG_BODY_UNSAVED"),
+      .confirm = ScriptLocalization::Get("QUIT_GAME_DIALOG_CONFIRM"),
+      .onConfirm = {this, &QuitAppController::OnConfirmQuitApp}});
 }
 
 void QuitAppController::OnConfirmQuitApp() { Frame::RequestQuit(0); }

@@ -11,6 +11,9 @@
 
 namespace Services {
 
+// Why saves are failing: the player is told, in these terms.
+enum class SaveTrouble { NoSpace, NoPermission, DiskFailed };
+
 using SaveGameDelegate = Delegate<void(Orvia::SaveGameData& saveGameData, bool isNewUser)>;
 using LoadGameDelegate = Delegate<void(const Orvia::SaveGameData& saveGameData)>;
 
@@ -23,6 +26,8 @@ class ISaveGameService {
   virtual const std::optional<Orvia::SaveGameData>& SaveData() const = 0;
   // The run began without a save, and none has been asked for since.
   virtual bool IsNewUser() const = 0;
+  // Why the last save could not be written; none once one has been.
+  virtual std::optional<SaveTrouble> Trouble() const = 0;
 
   // Loads the save, or makes the first.
   virtual void Initialise() = 0;

@@ -1,5 +1,6 @@
 #include "game/save/save_game_service_provider.h"
 
+#include <cerrno>
 #include <tuple>
 #include <utility>
 
@@ -7,9 +8,11 @@
 #include "core/logging/channel_logger.h"
 #include "core/storage/file_io.h"
 #include "game/game.h"
+#include "game/localisation/script_localization.h"
 #include "game/save/load_failure_report.h"
 #include "game/save/save_game_json_serializer.h"
 #include "messaging/signals/app.h"
+#include "messaging/signals/interface.h"
 #include "platform/device/data_folder.h"
 #include "platform/scene/frame.h"
 
@@ -31,27 +34,30 @@ SnapshotErrorCodes CheckSnapshot(const Path& file) {
   return size <= kTooShortForASave ? SnapshotErrorCodes::Empty : SnapshotErrorCodes::None;
 }
 
-bool WriteTemporaryFile(std::string_view json) {
+FileResult WriteTemporaryFile(std::string_view json) {
   const Path file = SaveGameServiceProvider::SaveGamePathTemp();
-  if (!FileIO::SafeWrite(file, json)) {
+  if (FileResult written = Files::Write(file, json); !written) {
     logger.Error("Failed to write to temp file");
-    return false;
+    return written;
   }
-  const SnapshotErrorCodes fault = CheckSnapshot(file);
-  if (fault == SnapshotErrorCodes::Missing) logger.Error("temp file is missing");
-  if (fault == SnapshotErrorCodes::Empty) logger.Error("temp file is empty");
-  return fault == SnapshotErrorCodes::None;
+  switch (CheckSnapshot(file)) {
+    case SnapshotErrorCodes::Missing:
+      logger.Error("temp file is missing");
+      return {"temp file is missing", ENOENT};
+    case SnapshotErrorCodes::Empty: logger.Error("temp file is empty"); return {"temp file is empty", EIO};
+    default: return {};
+  }
 }
 
 // Wherever this is interrupted, the main file or the backup holds a whole save.
-bool RotateFiles() {
+FileResult RotateFiles() {
   const Path main = SaveGameServiceProvider::SaveGamePath();
   const Path backup = SaveGameServiceProvider::SaveGamePathBackup();
   if (Files::Exists(main)) {
     FileIO::SafeDelete(backup);
     std::ignore = FileIO::SafeMove(main, backup);  // If it stays, the move below fails.
   }
-  return FileIO::SafeMove(SaveGameServiceProvider::SaveGamePathTemp(), main);
+  return Files::Move(SaveGameServiceProvider::SaveGamePathTemp(), main);
 }
 
 // Out of the way of the saves after it, which would otherwise rotate it away, and kept for a rescue by
@@ -75,6 +81,28 @@ void ClearTheWay() {
       SetAside(file);
     }
   }
+}
+
+::Services::SaveTrouble TroubleOf(const FileResult& failure) {
+  using ::Services::SaveTrouble;
+  switch (failure.code) {
+    case ENOSPC:
+    case EDQUOT: return SaveTrouble::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS: return SaveTrouble::NoPermission;
+    default: return SaveTrouble::DiskFailed;
+  }
+}
+
+std::string_view TermFor(::Services::SaveTrouble trouble) {
+  using ::Services::SaveTrouble;
+  switch (trouble) {
+    case SaveTrouble::NoSpace: return "SAVE_FAILING_NO_SPACE";
+    case SaveTrouble::NoPermission: return "SAVE_FAILING_NO_PERMISSION";
+    case SaveTrouble::DiskFailed: break;
+  }
+  return "SAVE_FAILING";
 }
 
 auto Progress(const SaveGameData& save) {
@@ -223,13 +251,30 @@ bool SaveGameServiceProvider::SaveInternal(const SaveGameData& data, bool saveRe
   const Raised saving(_isSaving);
   const std::string json = ToJson(data);
   ClearTheWay();
-  if (!WriteTemporaryFile(json) || !RotateFiles()) {
+  FileResult written = WriteTemporaryFile(json);
+  if (written) written = RotateFiles();
+  NoteOutcome(written);
+  if (!written) {
     logger.Error("Problem saving snapshot to disk.");
     return false;
   }
   if (saveRemote) Hub::Publish(Signals::UploadSaveGame{data, json, reason});
   _cachedLocalSaveGame = data;
   return true;
+}
+
+void SaveGameServiceProvider::NoteOutcome(const FileResult& written) {
+  // Long enough to be read, once: it is not said again at every save that fails.
+  constexpr float kNoticeSeconds = 6;
+  const std::optional<::Services::SaveTrouble> trouble =
+      written ? std::nullopt : std::optional(TroubleOf(written));
+  if (trouble == _trouble) return;
+  const bool wasFailing = _trouble.has_value();
+  _trouble = trouble;
+  if (!trouble && !wasFailing) return;
+  if (trouble) logger.Error("Saves are failing: {}", written.error);
+  const std::string_view term = trouble ? TermFor(*trouble) : "SAVE_WORKING_AGAIN";
+  Hub::Publish(Signals::ShowNotificationPopup{ScriptLocalization::Get(term), kNoticeSeconds});
 }
 
 bool SaveGameServiceProvider::SaveAndLoad(const SaveGameData& data, bool saveRemote,

@@ -9,6 +9,7 @@
 #include "core/storage/features.h"
 #include "game/save/save_game_service.h"
 #include "platform/base/event.h"
+#include "platform/device/files.h"
 #include "platform/scene/component.h"
 
 namespace Orvia::Services {
@@ -41,6 +42,7 @@ class SaveGameServiceProvider : public Component, public ::Services::ISaveGameSe
   bool IsInitialised() const override { return _isInitialised; }
   const std::optional<SaveGameData>& SaveData() const override { return _cachedLocalSaveGame; }
   bool IsNewUser() const override { return _isNewUser; }
+  std::optional<::Services::SaveTrouble> Trouble() const override { return _trouble; }
   void Initialise() override;
   void Save(bool saveRemote, std::string reason = "unknown") override;
   bool IsSavePending() const override { return _pendingSave.has_value(); }
@@ -64,6 +66,8 @@ class SaveGameServiceProvider : public Component, public ::Services::ISaveGameSe
   void CreateLocal();
   SaveGameData Generate(bool isNewUser) const;
   bool SaveInternal(const SaveGameData& data, bool saveRemote, const std::string& reason);
+  // Tells the player when saves begin to fail, and when they work again.
+  void NoteOutcome(const FileResult& written);
   bool SaveAndLoad(const SaveGameData& data, bool saveRemote, const std::string& reason);
   bool LoadFile(const Path& file);
   void LoadInternal(const SaveGameData& data);
@@ -72,6 +76,7 @@ class SaveGameServiceProvider : public Component, public ::Services::ISaveGameSe
   std::vector<::Services::LoadGameDelegate> _loadSubscribers;
   std::optional<SaveGameData> _cachedLocalSaveGame;
   std::optional<PendingSaveRequest> _pendingSave;
+  std::optional<::Services::SaveTrouble> _trouble;
   bool _isInitialised = false;
   bool _isNewUser = false;
   bool _isLoading = false;

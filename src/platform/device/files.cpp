@@ -24,13 +24,16 @@ FaultRule& Rule() {
 }
 
 bool IsMadeToFail(Operation operation, const Path& path) {
-  if (!Rule() || !Rule()(operation, path)) return false;
-  errno = EIO;
+  if (!Rule()) return false;
+  errno = 0;
+  if (!Rule()(operation, path)) return false;
+  if (errno == 0) errno = EIO;
   return true;
 }
 
 FileResult Failure(std::string_view verb, const Path& path, int code = errno) {
-  return {fmt::format("Could not {} {}: {}", verb, path.string(), std::generic_category().message(code))};
+  return {fmt::format("Could not {} {}: {}", verb, path.string(), std::generic_category().message(code)),
+          code};
 }
 
 class Descriptor {

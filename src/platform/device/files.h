@@ -12,6 +12,8 @@
 // True on success; otherwise `error` names the operation, the file and the reason.
 struct [[nodiscard]] FileResult {
   std::string error;
+  // What the system answered, as errno does: ENOSPC for a full disk, EACCES for a folder it may not write.
+  int code = 0;
 
   explicit operator bool() const { return error.empty(); }
 };
@@ -48,8 +50,9 @@ FileResult CreateFolder(const Path& folder);            // With its parents; it 
 // Takes away what others may do with a file that the owner alone should read.
 FileResult MakeOwnerOnly(const Path& file);
 
-// For tests: every operation asks the rule first, and fails when it answers true. A move is asked about
-// its destination. A failed Write leaves half the contents behind, as a full disk would.
+// For tests: every operation asks the rule first, and fails when it answers true, with the errno that the
+// rule set or else EIO. A move is asked about its destination. A failed Write leaves half the contents
+// behind, and answers ENOSPC, as a full disk would.
 enum class Operation { Read, Open, Write, Flush, Close, Move, Delete, CreateFolder };
 using FaultRule = std::function<bool(Operation, const Path&)>;
 void SetFaultRule(FaultRule rule);
