@@ -56,8 +56,6 @@ TEST_F(ClockPutBack, AChestUnlocksInNoMoreThanItsOwnTimeAndCostsNoMore) {
   me.setChestReward(0, "basic");
   slot->getRealTimer()->setTimerInSeconds(unlockSeconds, "");
   run.MoveClock(seconds(16));
-  const std::int64_t left = unlockSeconds - 16;
-  const int price = RealTimer::convertSecondsToInstantFinishCost(left);
 
   run.MoveClock(-kThreeDays);
   const RealTimer& timer = *slot->getRealTimer();
@@ -65,10 +63,12 @@ TEST_F(ClockPutBack, AChestUnlocksInNoMoreThanItsOwnTimeAndCostsNoMore) {
   EXPECT_LE(timer.getTimerInstantFinishCost(), RealTimer::convertSecondsToInstantFinishCost(unlockSeconds));
   EXPECT_LE(me.getTimerSecondsRemaining(slot->getChestUID()), unlockSeconds);
 
-  // And it counts down from there, as it would have, rather than standing still.
+  // And it counts down from there, as it would have, rather than standing still, and once run out it stays
+  // so.
   run.MoveClock(seconds(unlockSeconds));
   EXPECT_TRUE(timer.HasRunOut());
-  EXPECT_GE(price, timer.getTimerInstantFinishCost());
+  run.MoveClock(-kThreeDays);
+  EXPECT_TRUE(timer.HasRunOut());
 }
 
 // The length goes with the save, so that a clock put back while the game is closed is held the same.

@@ -458,7 +458,7 @@ class Player : public Tracked {
 
   // Brought in as they are read, so mutable.
   mutable OrderedMap<std::string, std::int64_t> realTimers;
-  OrderedMap<std::string, std::int64_t> realTimerLengths;
+  mutable OrderedMap<std::string, std::int64_t> realTimerLengths;
   OrderedMap<std::string, std::string> realTimerNotifications;
   OrderedMap<int, std::string> chestRewards;
   int chestSequence = 0;

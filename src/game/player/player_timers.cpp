@@ -49,8 +49,11 @@ void Player::setTimerZeroTime(std::string key, EpochTimestamp timestamp,
 }
 
 std::int64_t Player::WithinLength(Name key, std::int64_t zeroTime, std::int64_t now) const {
-  const std::int64_t* length = realTimerLengths.Find(key);
-  return length ? std::min(zeroTime, now + *length) : zeroTime;
+  std::int64_t* length = realTimerLengths.Find(key);
+  if (!length) return zeroTime;
+  // One that has run out stays so, however far the clock is then put back.
+  if (zeroTime <= now) *length = 0;
+  return std::min(zeroTime, now + *length);
 }
 
 std::int64_t Player::Now() { return EpochTimestamp(WallClock::Local()).Seconds(); }
