@@ -108,7 +108,12 @@ void AddFaultOptions(CLI::App& command, DiskPlan& plan, bool& once) {
       .add_option("--folder-at", plan.foldersInPlaceOf,
                   "Before the run, put a folder in place of this file of the data folder, as "
                   "playersave1.data")
-      ->needs(command.get_option("--data-dir"));
+      ->needs(command.get_option("--data-dir"))
+      ->check([](const std::string& name) {
+        return name.find('/') == std::string::npos && name != "." && name != ".."
+                   ? ""
+                   : "name a file of the data folder itself, as playersave1.data";
+      });
 }
 
 void AddRunOptions(CLI::App& command, RunOptions& options) {
