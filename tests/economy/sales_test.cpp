@@ -53,6 +53,23 @@ TEST_F(SalesTest, ASaleKeepsItsEndAndNeverComesBack) {
   EXPECT_FALSE(nextRun->TryTriggerSale("teaparty"));
 }
 
+TEST_F(SalesTest, AClockPutBackEndsASaleRatherThanStretchingIt) {
+  Boot(8);
+  ASSERT_TRUE(Sales()->TryTriggerSale("TeaParty"));
+  const std::int64_t end = Player().getTimerZeroTime("sale").Seconds();
+  WallClock::Simulate(kBootTime + hours(1));
+  StepFrames(1);
+
+  WallClock::Simulate(kBootTime - hours(72));
+  StepFrames(1);
+  EXPECT_EQ(Running(), "");
+  EXPECT_FALSE(Sales()->TryTriggerSale("teaparty"));
+
+  WallClock::Simulate(kBootTime + hours(2));
+  EXPECT_TRUE(Sales()->TryTriggerSale("teaparty"));
+  EXPECT_EQ(Player().getTimerZeroTime("sale").Seconds(), end);
+}
+
 TEST_F(SalesTest, ACalendarSaleStartsByItselfAndItsAdvertLeadsToTheShop) {
   WallClock::Simulate(sys_days(December / 24 / 2026));
   Boot(11);

@@ -45,9 +45,14 @@ std::optional<EpochTimestamp> FindEndOf(const SaleEvent& sale) {
   return EndOf(sale, *engagement);
 }
 
+// With the clock put back, a sale met since would have more left than it lasts: it has had its time. Put
+// the clock right, and it has what was left of it.
 bool HasRunOut(const SaleEvent& sale) {
+  const std::int64_t now = Now().Seconds();
   return std::ranges::any_of(Engagements(), [&](const SpecialEventEngagement& engagement) {
-    return engagement.eventId == sale.saleId && EndOf(sale, engagement).Seconds() < Now().Seconds();
+    if (engagement.eventId != sale.saleId) return false;
+    const std::int64_t left = EndOf(sale, engagement).Seconds() - now;
+    return left < 0 || left > sale.durationSeconds;
   });
 }
 
