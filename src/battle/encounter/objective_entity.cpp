@@ -1,5 +1,6 @@
 #include "battle/encounter/objective_entity.h"
 
+#include "battle/encounter/clip_events.h"
 #include "core/extensions/text.h"
 #include "fx/rendering/face_camera.h"
 #include "fx/script_helpers.h"
@@ -78,15 +79,23 @@ void ObjectiveEntity::updateSkeleton() {
 }
 
 void ObjectiveEntity::animationEvent(const SkeletonEvent& event) {
-  if (event.name == "special_attack") {
-    if (const auto actions = Game::getActionController())
-      actions->StartRoutineNamed("special_attack_" + event.text, Object());
-  } else if (event.name == "screen_shake") {
-    if (const auto walk = Game::getFreeRoamController()) walk->rumbleCamera(kShakeSeconds);
-  } else if (event.name == "play_sound") {
-    if (theAudioSource) theAudioSource->PlayOneShot(ScriptHelpers::loadAudio(event.text));
-  } else if (event.name == "particles_start") {
-    StartParticles(event.text);
+  if (const auto kind = ParseEnum<ClipEvent>(event.name)) {
+    switch (*kind) {
+      case ClipEvent::special_attack:
+        if (const auto actions = Game::getActionController())
+          actions->StartRoutineNamed("special_attack_" + event.text, Object());
+        break;
+      case ClipEvent::screen_shake:
+        if (const auto walk = Game::getFreeRoamController()) walk->rumbleCamera(kShakeSeconds);
+        break;
+      case ClipEvent::play_sound:
+        if (theAudioSource) theAudioSource->PlayOneShot(ScriptHelpers::loadAudio(event.text));
+        break;
+      case ClipEvent::particles_start: StartParticles(event.text); break;
+      case ClipEvent::attack:
+      case ClipEvent::jump_start:
+      case ClipEvent::jump_end: break;  // An enemy's own.
+    }
   }
   onAnimationEvent(event);
 }

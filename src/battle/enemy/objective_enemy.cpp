@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/encounter/clip_events.h"
 #include "battle/encounter/objective_controller.h"
 #include "board/game_board.h"
 #include "fx/rendering/face_camera.h"
@@ -201,7 +202,7 @@ float ObjectiveEnemy::BeginAttack() {
 
   skeletonAnimation->Play(clip->name);
   skeletonAnimation->Queue("idle", true, clip->duration);
-  const SkeletonEvent* landing = clip->FindEvent("jump_end");
+  const SkeletonEvent* landing = clip->FindEvent(EnumName(ClipEvent::jump_end));
   const float wait = landing ? landing->time : clip->duration;
   After(wait, {this, &ObjectiveEnemy::chooseRandomAttackDelayed});
   return wait;

@@ -1,8 +1,8 @@
 // What an enemy does when its countdown runs out.
 
-#include <map>
-
+#include "battle/encounter/clip_events.h"
 #include "battle/encounter/objective_controller.h"
+#include "battle/enemy/enemy_blows.h"
 #include "battle/enemy/hand_tricks.h"
 #include "battle/enemy/objective_enemy.h"
 #include "board/cards/drag_drop_card.h"
@@ -32,12 +32,18 @@ constexpr float kMostGoldStolen = 0.15f;
 }  // namespace
 
 void ObjectiveEnemy::onAnimationEvent(const SkeletonEvent& event) {
-  if (event.name == "jump_start") {
-    Lunge(event.number != 0 ? event.number : kLungeSeconds);
-  } else if (event.name == "jump_end") {
-    GlideBack();
-  } else if (event.name == "attack" && enemyAttackInProgress) {
-    StartRoutine(Strike(enemyAttackInProgress->name, event.text));
+  const auto kind = ParseEnum<ClipEvent>(event.name);
+  if (!kind) return;
+  switch (*kind) {
+    case ClipEvent::jump_start: Lunge(event.number != 0 ? event.number : kLungeSeconds); break;
+    case ClipEvent::jump_end: GlideBack(); break;
+    case ClipEvent::attack:
+      if (enemyAttackInProgress) StartRoutine(Strike(enemyAttackInProgress->name, event.text));
+      break;
+    case ClipEvent::special_attack:
+    case ClipEvent::screen_shake:
+    case ClipEvent::play_sound:
+    case ClipEvent::particles_start: break;  // Any fighter's, answered before this.
   }
 }
 
@@ -52,30 +58,27 @@ Routine ObjectiveEnemy::AttackWithoutClip() {
   chooseRandomAttack(true);
 }
 
+// A name that is no blow goes through the motions and lands nothing; the bake refuses one in the balance
+// file.
 Routine ObjectiveEnemy::Strike(std::string id, std::string eventText) {
-  static const std::map<std::string_view, void (ObjectiveEnemy::*)()> kSudden{
-      {"attack_dummy", &ObjectiveEnemy::enemy_attack_attack_dummy},
-      {"burnrandomcard", &ObjectiveEnemy::enemy_attack_burnrandomcard},
-      {"freezerandomcard", &ObjectiveEnemy::enemy_attack_freezerandomcard},
-      {"weakenrandomcard", &ObjectiveEnemy::enemy_attack_weakenrandomcard},
-      {"weakenrandomclub", &ObjectiveEnemy::enemy_attack_weakenrandomclub},
-      {"weakenrandomheart", &ObjectiveEnemy::enemy_attack_weakenrandomheart},
-      {"weakenrandomspade", &ObjectiveEnemy::enemy_attack_weakenrandomspade},
-      {"stampede", &ObjectiveEnemy::enemy_attack_stampede},
-      {"stealgold", &ObjectiveEnemy::enemy_attack_stealgold},
-  };
-  static const std::map<std::string_view, Routine (ObjectiveEnemy::*)()> kDrawnOut{
-      {"bloodsucker", &ObjectiveEnemy::enemy_attack_bloodsucker},
-      {"stealcard", &ObjectiveEnemy::enemy_attack_stealcard},
-      {"swaprandomcard", &ObjectiveEnemy::enemy_attack_swaprandomcard},
-  };
-
-  if (id == "attack" || id == "attack2" || id == "attack3") {
-    enemy_attack_attack(eventText);
-  } else if (kSudden.contains(id)) {
-    (this->*kSudden.at(id))();
-  } else if (kDrawnOut.contains(id)) {
-    co_await (this->*kDrawnOut.at(id))();
+  if (const auto blow = ParseEnum<EnemyBlow>(id)) {
+    switch (*blow) {
+      case EnemyBlow::attack:
+      case EnemyBlow::attack2:
+      case EnemyBlow::attack3: enemy_attack_attack(eventText); break;
+      case EnemyBlow::attack_dummy: enemy_attack_attack_dummy(); break;
+      case EnemyBlow::burnrandomcard: enemy_attack_burnrandomcard(); break;
+      case EnemyBlow::freezerandomcard: enemy_attack_freezerandomcard(); break;
+      case EnemyBlow::weakenrandomcard: enemy_attack_weakenrandomcard(); break;
+      case EnemyBlow::weakenrandomclub: enemy_attack_weakenrandomclub(); break;
+      case EnemyBlow::weakenrandomheart: enemy_attack_weakenrandomheart(); break;
+      case EnemyBlow::weakenrandomspade: enemy_attack_weakenrandomspade(); break;
+      case EnemyBlow::stampede: enemy_attack_stampede(); break;
+      case EnemyBlow::stealgold: enemy_attack_stealgold(); break;
+      case EnemyBlow::bloodsucker: co_await enemy_attack_bloodsucker(); break;
+      case EnemyBlow::stealcard: co_await enemy_attack_stealcard(); break;
+      case EnemyBlow::swaprandomcard: co_await enemy_attack_swaprandomcard(); break;
+    }
   }
   co_await NextFrame();
 }

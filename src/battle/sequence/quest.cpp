@@ -5,6 +5,7 @@
 
 #include "battle/encounter/objective_group.h"
 #include "battle/encounter/objective_speech.h"
+#include "battle/sequence/battle_locations.h"
 #include "core/extensions/text.h"
 #include "game/game.h"
 #include "game/localisation/script_localization.h"
@@ -17,9 +18,6 @@
 
 namespace Vantu {
 namespace {
-
-constexpr std::array kGeneratedLocations{"TICKTOCKTRAIL", "TOADSTOOLCHASE", "TULGEYWOOD"};
-constexpr std::array kGloomwoodLocations{"GRAVEYARD", "VINES_PATH", "CHESHIRES_TREE", "TOMB"};
 
 constexpr int kMostSpeechVariants = 9;
 constexpr int kMostSpeechLines = 19;
@@ -75,13 +73,11 @@ std::string Quest::getLocation() const { return Extensions::ToUpper(location); }
 
 void Quest::generateRandomLocation() {
   if (!location.empty()) return;
-  location = Random::Pick(kGeneratedLocations);
+  location = Random::Pick(Locations::kForGeneratedBattles);
   Log::Info("RANDOM LOCATION : {}", location);
 }
 
-std::string Quest::getSceneName() const {
-  return std::ranges::count(kGloomwoodLocations, getLocation()) > 0 ? "Gloomwood" : "Underwood";
-}
+std::string Quest::getSceneName() const { return std::string(Locations::WoodOf(getLocation())); }
 
 Node Quest::getCurrentEntrance() const { return FindObject(getDirectionAsString()); }
 

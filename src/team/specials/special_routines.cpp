@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/routines/waits.h"
+#include "team/specials/special_powers.h"
 
 namespace Vantu::Specials {
 namespace {
@@ -49,62 +50,66 @@ Starter BehindCards(const char* animation) {
   };
 }
 
-void Add(Table& table, const std::string& special, Starter charge, Starter effect = Nothing()) {
-  table[kPrefix + special + "_charge"] = std::move(charge);
-  table[kPrefix + special] = std::move(effect);
-}
+// What one power's two routines do.
+struct Routines {
+  Starter charge;
+  Starter effect = Nothing();
+};
 
-void AddDamagingSpecials(Table& table) {
-  Add(table, "splash_damage", InFront("Anim_SplashTransition_UI"), Run(special_attack_splash_damage));
-  Add(table, "termight", BehindCharacter("Anim_TermightBlast_UI"), Run(special_attack_termight));
-  Add(table, "wildfire", InFront("Anim_EnergyBlastLong_UI"), Run(RainFire));
-  Add(table, "fire_ball", Run(special_attack_fire_ball_charge), Run(RainFire));
-  Add(table, "buzz_kill", Run(special_attack_buzz_kill_charge), Run(special_attack_buzz_kill));
-  Add(table, "unbeleafable", InFront("Anim_EnergyBlastLong_UI"), Run(special_attack_unbeleafable));
-  Add(table, "burrowed_time", Run(special_attack_burrowed_time_charge), Run(special_attack_burrowed_time));
-
-  Add(table, "blood_sucker", InFront("Anim_BatllCry_UI"), Run(special_attack_blood_sucker));
-  table[kPrefix + "blood_sucker_strike_enemy"] = Run(special_attack_blood_sucker_strike_enemy);
-  Add(table, "thundering_stampede", InFront("Anim_EnergyStampede_UI"),
-      Run(special_attack_thundering_stampede));
-  table[kPrefix + "thundering_stampede_strike_enemy"] = Run(special_attack_thundering_stampede_strike_enemy);
-
-  for (const char* special :
-       {"cross_your_heart", "crowning_glory", "dum_down", "dum_struck", "light_as_a_feather"}) {
-    Add(table, special, InFront("Anim_CuttingRemark_UI"), Run(DealCharge));
+Routines RoutinesOf(Power power) {
+  switch (power) {
+    case Power::splash_damage:
+      return {InFront("Anim_SplashTransition_UI"), Run(special_attack_splash_damage)};
+    case Power::termight: return {BehindCharacter("Anim_TermightBlast_UI"), Run(special_attack_termight)};
+    case Power::wildfire: return {InFront("Anim_EnergyBlastLong_UI"), Run(RainFire)};
+    case Power::fire_ball: return {Run(special_attack_fire_ball_charge), Run(RainFire)};
+    case Power::buzz_kill: return {Run(special_attack_buzz_kill_charge), Run(special_attack_buzz_kill)};
+    case Power::unbeleafable: return {InFront("Anim_EnergyBlastLong_UI"), Run(special_attack_unbeleafable)};
+    case Power::burrowed_time:
+      return {Run(special_attack_burrowed_time_charge), Run(special_attack_burrowed_time)};
+    case Power::blood_sucker: return {InFront("Anim_BatllCry_UI"), Run(special_attack_blood_sucker)};
+    case Power::thundering_stampede:
+      return {InFront("Anim_EnergyStampede_UI"), Run(special_attack_thundering_stampede)};
+    case Power::cross_your_heart:
+    case Power::crowning_glory:
+    case Power::dum_down:
+    case Power::dum_struck:
+    case Power::light_as_a_feather: return {InFront("Anim_CuttingRemark_UI"), Run(DealCharge)};
+    case Power::healing_light: return {Run(special_attack_healing_light_charge)};
+    case Power::club_lifting: return {Run(special_attack_club_lifting_charge)};
+    case Power::spade_sparkler: return {Run(special_attack_spade_sparkler_charge)};
+    case Power::whole_hearted: return {Run(special_attack_whole_hearted_charge)};
+    case Power::cutting_remark: return {Run(special_attack_cutting_remark_charge)};
+    case Power::flim_flam: return {Run(special_attack_flim_flam_charge)};
   }
+  return {Nothing()};
 }
 
-void AddHelpingSpecials(Table& table) {
-  Add(table, "healing_light", Run(special_attack_healing_light_charge));
-  Add(table, "club_lifting", Run(special_attack_club_lifting_charge));
-  Add(table, "spade_sparkler", Run(special_attack_spade_sparkler_charge));
-  Add(table, "whole_hearted", Run(special_attack_whole_hearted_charge));
-  Add(table, "cutting_remark", Run(special_attack_cutting_remark_charge));
-  Add(table, "flim_flam", Run(special_attack_flim_flam_charge));
+Starter Play(const Show& show) {
+  switch (show.stage) {
+    case Stage::InFront: return InFront(show.animation.data());
+    case Stage::BehindCharacter: return BehindCharacter(show.animation.data());
+    case Stage::BehindCards: return BehindCards(show.animation.data());
+  }
+  return Nothing();
 }
 
-void AddShows(Table& table, const Starter& charge, std::string_view specials) {
-  for (const std::string& special : Extensions::Words(specials)) Add(table, special, charge);
+void Add(Table& table, std::string_view power, Routines routines) {
+  table[fmt::format("{}{}_charge", kPrefix, power)] = std::move(routines.charge);
+  table[fmt::format("{}{}", kPrefix, power)] = std::move(routines.effect);
 }
 
-// These look splendid and change nothing.
-void AddShowSpecials(Table& table) {
-  AddShows(table, InFront("Anim_EnergyBlastLong_UI"),
-           "ace_of_spades baabarian banderscratch bubble_up butter_me_up dee_lightful half_hearted "
-           "hare_raiser heavy_petal horse_power ice_queen iguana_get_you infestation ka_bloom knight_nurse "
-           "knighty_knight larva_lamp larvad_up leadership light_hearted mussel_up owl_be_damned pinch_punch "
-           "porcu_punch ram_shackle royal_flush slingshot snap_shot soar_loser souperb throne_asunder "
-           "up_and_hat_em up_roar weed_killer");
-  AddShows(table, InFront("Anim_BatllCry_UI"), "battle_cry gloom_howl hocus_croakus hoot_to_kill");
-  AddShows(table, InFront("Anim_SmokeUp_UI"), "eagle_eyed fowl_play gryphoon way_of_the_dodo");
-  AddShows(table, InFront("Anim_FlameBlast_UI"), "purrsuasion quill_or_cure quill_tempered");
-  AddShows(table, InFront("Anim_HealingLight_UI"), "solar_hare");
-  AddShows(table, BehindCards("Anim_SplashTransition_UI"), "swarm sweep_me_up");
-  AddShows(table, BehindCards("Anim_HookahSmoke_UI"), "fuming_mad");
-  AddShows(table, BehindCharacter("Anim_EnergyBlastLong_UI"), "tattle_tail tea_break turtle_hurtle");
-  AddShows(table, BehindCharacter("Anim_FlameBlast_UI"), "burning_hearts");
+void AddPowers(Table& table) {
+  for (const auto& [power, name] : kEnumerators<Power>) Add(table, name, RoutinesOf(power));
+  // Struck at each enemy in turn.
+  table[kPrefix + "blood_sucker_strike_enemy"] = Run(special_attack_blood_sucker_strike_enemy);
+  table[kPrefix + "thundering_stampede_strike_enemy"] = Run(special_attack_thundering_stampede_strike_enemy);
+}
 
+void AddShows(Table& table) {
+  for (const Show& show : kShows) {
+    for (const std::string& power : Extensions::Words(show.powers)) Add(table, power, {Play(show)});
+  }
   // Two go by one name for their charge and by another for their effect.
   table[kPrefix + "meownificent_charge"] = InFront("Anim_EnergyBlastLong_UI");
   table[kPrefix + "meownificent_leadership"] = Nothing();
@@ -114,9 +119,8 @@ void AddShowSpecials(Table& table) {
 
 Table MakeTable() {
   Table table;
-  AddDamagingSpecials(table);
-  AddHelpingSpecials(table);
-  AddShowSpecials(table);
+  AddPowers(table);
+  AddShows(table);
   table["ultimate_finish"] = [](Controller controller, const RoutineArgument&) {
     return controller->ultimate_finish();
   };
