@@ -12,19 +12,20 @@ std::string Svg(std::string_view body) {
 
 TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
   ASSERT_TRUE(Bake());
-  EXPECT_THAT(printed, HasSubstr("3 of 3"));
+  EXPECT_THAT(printed, HasSubstr("4 of 4"));
   ASSERT_TRUE(Bake());
   EXPECT_EQ(printed, "");
 
+  // The copy, and the check of the names in the data.
   Write("data/purse.json", "[6]");
   ASSERT_TRUE(Bake());
-  EXPECT_THAT(printed, HasSubstr("1 of 3"));
+  EXPECT_THAT(printed, HasSubstr("2 of 4"));
   EXPECT_EQ(ContentFolder::Read("data/purse.json"), "[6]");
 
   const auto before = ContentFolder::Read("atlases/art/test.1.pixels");
   Write("art/defs.svg", Svg(R"(<rect id="blue_block" width="5" height="5"/>)"));
   ASSERT_TRUE(Bake());
-  EXPECT_THAT(printed, HasSubstr("2 of 3"));
+  EXPECT_THAT(printed, HasSubstr("2 of 4"));
   EXPECT_NE(ContentFolder::Read("atlases/art/test.1.pixels"), before);
 
   remove(folder / "assets/data/purse.json");
@@ -61,6 +62,8 @@ TEST_F(BakeTest, FailsWithFileNameAndReason) {
        R"(bad.svg: a creature needs the clip "idle")"},
       {"rigs/puppet.json", R"({"bow": {"seconds": 1, "arm.rotate": "0: 0, 2: 9"}})",
        "rigs/puppet.json: bow: arm.rotate: the key \"2: 9\" lies beyond the end"},
+      {"rigs/puppet.json", R"({"bow": {"seconds": 1, "arm.rotate": "0: 0, 1: 9 wobbly"}})",
+       R"(rigs/puppet.json: bow: arm.rotate: "9 wobbly" should be one number, and perhaps an ease)"},
       {"data/bad.json", "{,}", "data/bad.json: "},
       {"sounds/bad.sounds", "[ping]\nbell pich=C5", R"(bad.sounds: line 2: ping: "pich" means nothing)"},
       {"sounds/bad.sounds", "[hush]", "bad.sounds: hush: it is silent"},
@@ -74,6 +77,56 @@ TEST_F(BakeTest, FailsWithFileNameAndReason) {
     EXPECT_FALSE(Bake()) << "The second time: " << broken.complaint;
     remove(folder / "assets" / broken.file);
   }
+  EXPECT_TRUE(Bake());
+}
+
+// Each name below is one the game looks up as text, and would pass over in silence.
+TEST_F(BakeTest, FailsOnANameThatTheGameDoesNotKnow) {
+  const std::string imp = Svg(R"(<g id="body"><rect width="9" height="9"/></g>)");
+  const std::string plannedImp =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" data-plan="toy">)"
+      R"(<g id="body"><rect width="9" height="9"/></g></svg>)";
+  const auto balance = [](std::string_view creature) {
+    return fmt::format(R"({{"creatures": {{"creature_imp": {}}}}})", creature);
+  };
+  const auto events = [](std::string_view event) {
+    return fmt::format(R"({{"idle": {{"seconds": 1, "events": ["0 {}"]}}}})", event);
+  };
+  const struct {
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string complaint;
+  } cases[] = {
+      {{{"data/balance.json", balance(R"({"attacks": {"porcupunch": {"turns": 3}}})")}},
+       R"(data/balance.json: creature_imp: attacks: "porcupunch" is no enemy attack)"},
+      {{{"data/balance.json", balance(R"({"specials": {"porcu_punchy": {"level": 1}}})")}},
+       R"(data/balance.json: creature_imp: specials: "porcu_punchy" is no special power)"},
+      {{{"data/balance.json", balance(R"({"attacks": {"stealgold": {"animation": "wave"}}})")},
+        {"creatures/imp.svg", plannedImp}},
+       R"(data/balance.json: creature_imp: attacks: stealgold: "wave" is no clip of the creature's rigs: idle, salute)"},
+      {{{"creatures/imp.svg", plannedImp}}, R"(rigs/toy.json: idle: "begin" is no clip event)"},
+      {{{"creatures/imp.svg", imp}, {"rigs/imp.json", events("play_sound hush")}},
+       R"(rigs/imp.json: idle: "hush" is no sound)"},
+      {{{"creatures/imp.svg", imp}, {"rigs/imp.json", events("special_attack porcu_punchy_charge")}},
+       R"(rigs/imp.json: idle: "porcu_punchy" is no special power)"},
+      {{{"data/quests.json", R"({"Battles": [{"index": 3, "location": "NOWHERE"}]})"},
+        {"data/woods/underwood.json", R"({"areas": [{"name": "GLADE"}]})"}},
+       R"(data/quests.json: battle 3: "NOWHERE" is no area of data/woods/underwood.json)"},
+      {{{"data/woods/underwood.json", R"({"music": "hum"})"}},
+       R"(data/woods/underwood.json: music: "hum" is no sound)"},
+  };
+  for (const auto& broken : cases) {
+    for (const auto& [file, text] : broken.files) Write(file, text);
+    EXPECT_FALSE(Bake()) << broken.complaint;
+    EXPECT_THAT(printed, HasSubstr(broken.complaint));
+    for (const auto& [file, text] : broken.files) remove(folder / "assets" / file);
+  }
+
+  Write(
+      "data/balance.json",
+      balance(
+          R"({"attacks": {"stealgold": {}, "attack2": {}}, "specials": {"termight": {}, "porcu_punch": {}}})"));
+  Write("data/quests.json", R"({"Battles": [{"index": 3, "location": "tomb"}, {"index": 4}]})");
+  Write("data/woods/gloomwood.json", R"({"areas": [{"name": "TOMB"}]})");
   EXPECT_TRUE(Bake());
 }
 

@@ -5,6 +5,7 @@
 #include "art/atlas.h"
 #include "art/drawing.h"
 #include "art/sprites.h"
+#include "data/references.h"
 #include "rigs/clips.h"
 #include "rigs/figure_files.h"
 #include "sound/sound_files.h"
@@ -53,6 +54,15 @@ class JobLister {
     });
   }
 
+  // Makes nothing: it only fails.
+  void AddReferenceCheck() {
+    const std::string hash = Hash(ORVIA_CHECK_VERSION + KnownNamesHash() + HashOf(ReferenceSources(_assets)));
+    _jobs.push_back({"references", hash, [assets = _assets] {
+                       CheckReferences(assets);
+                       return std::vector<File>{};
+                     }});
+  }
+
   std::vector<Job> TakeJobs() { return std::move(_jobs); }
 
  private:
@@ -85,6 +95,7 @@ std::vector<Job> ListJobs(const Path& assets) {
   lister.AddFigures();
   lister.AddCopies("data");
   lister.AddCopies("text");
+  lister.AddReferenceCheck();
   return lister.TakeJobs();
 }
 
