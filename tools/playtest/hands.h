@@ -32,5 +32,7 @@ class Hands {
   void Resume();
 
  private:
+  Vec2 Touchable(Vec2 point) const;
+
   Run& _run;
 };

@@ -130,6 +130,10 @@ void AddRunOptions(CLI::App& command, RunOptions& options) {
   command.add_flag("--draw", options.drawEveryFrame,
                    "Draw every frame, offscreen (slow; shots do not need it)");
   command.add_option("--shots", options.shotsFolder, "Keep a picture of each new screen in this folder");
+  command.add_option(
+      "--record", options.recordFile,
+      "Write what the hands do to this file, as a script that plays the same game again from a new "
+      "data folder with the same seed and size");
 }
 
 std::string ReadScript(const std::string& file) {

@@ -79,6 +79,12 @@ Run::Run(RunOptions options) : _options(std::move(options)) {
   }
   StartClock();
   Random::Seed(_options.seed);
+  if (!_options.recordFile.empty()) {
+    _record.open(_options.recordFile);
+    if (!_record) throw std::runtime_error("Cannot write " + _options.recordFile.string());
+    _record << fmt::format("# playtest --seed {} --size {}x{} script FILE, from a new data folder\n",
+                           _options.seed, _options.size.x, _options.size.y);
+  }
 
   const bool needsGraphics = _options.drawEveryFrame || _options.mayTakePictures;
   _engine.emplace(
@@ -87,8 +93,22 @@ Run::Run(RunOptions options) : _options(std::move(options)) {
 }
 
 Run::~Run() {
+  RecordFramesSinceLastDeed();
   _engine.reset();
   KeepClock();
+}
+
+void Run::RecordFramesSinceLastDeed() {
+  if (IsRecording() && _steps > _lastDeed) _record << fmt::format("frames {}\n", _steps - _lastDeed);
+  _lastDeed = _steps;
+}
+
+Run::Deed Run::Record(std::string_view command) {
+  if (IsRecording()) {
+    RecordFramesSinceLastDeed();
+    _record << command << '\n';
+  }
+  return Deed(*this);
 }
 
 void Run::StartClock() {
@@ -105,6 +125,7 @@ void Run::KeepClock() const {
 
 void Run::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    ++_steps;
     if (Frame::IsPaused()) {
       Time::PassRealTime(Frame::kSeconds);
       continue;
@@ -142,6 +163,7 @@ void Run::WaitUntil(std::string_view what, const std::function<bool()>& conditio
 }
 
 void Run::MoveClock(seconds by) {
+  const Deed deed = Record(fmt::format("clock {}", by.count()));
   WallClock::Simulate(WallClock::Utc() + by);
   KeepClock();
 }

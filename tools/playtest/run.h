@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -31,6 +32,8 @@ struct RunOptions {
   bool drawEveryFrame = false;
   bool mayTakePictures = false;
   std::filesystem::path shotsFolder;
+  // Where to write what the hands do, as a script that plays the same game again.
+  std::filesystem::path recordFile;
 };
 
 // The player could get no further.
@@ -60,9 +63,25 @@ class Run {
   // Adds its figures to the report.
   void Report(Json& report) const;
 
+  bool IsRecording() const { return _record.is_open(); }
+  // Writes the script's command for what the hands are about to do, after the frames that passed since
+  // they last did something; the frames of the deed itself are the script's to step.
+  class Deed {
+   public:
+    explicit Deed(Run& run) : _run(run) {}
+    ~Deed() { _run._lastDeed = _run._steps; }
+    Deed(const Deed&) = delete;
+    Deed& operator=(const Deed&) = delete;
+
+   private:
+    Run& _run;
+  };
+  [[nodiscard]] Deed Record(std::string_view command);
+
  private:
   void StartClock();
   void KeepClock() const;
+  void RecordFramesSinceLastDeed();
 
   RunOptions _options;
   std::optional<Engine> _engine;
@@ -74,4 +93,7 @@ class Run {
   FrameTimes _mapFrameTimes;
   int _mostDrawCalls = 0;
   std::vector<std::string> _photographed;
+  std::ofstream _record;
+  long _steps = 0;
+  long _lastDeed = 0;
 };
