@@ -5,6 +5,7 @@
 #include "content/online/online_views.h"
 #include "economy/gifts/free_gift_service.h"
 #include "economy/gifts/timed_gift_controllers.h"
+#include "game/scenes/loading_hints.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "platform/device/content_folder.h"
 #include "platform/math/scalars.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using Vantu::UILoadingScreen;
+namespace LoadingHints = Vantu::LoadingHints;
 
 constexpr int kAboveEveryScreen = 900;
 constexpr Vec2 kCardSize{470, 520};
@@ -82,7 +84,7 @@ Node AddHints(Node cards, std::string name, const Json& entries) {
   const Node group = Kit::Group(cards, std::move(name));
   for (const Json& entry : entries.Items()) {
     const std::string hintName = entry["name"].AsString();
-    const HintCard card = AddHintCard(group, "Hint_" + hintName, "ribbon_teal");
+    const HintCard card = AddHintCard(group, LoadingHints::ObjectName(hintName), "ribbon_teal");
     card.picture->SetSprite(entry["picture"].AsString());
     card.picture->Object()->SetSize(glm::min(card.picture->sprite.size * 2.f, kPictureSize));
 
@@ -98,11 +100,11 @@ Node AddHints(Node cards, std::string name, const Json& entries) {
 
 // It comes up often while a gift is waiting, and seldom otherwise.
 void AddFreeGiftHint(Node group) {
-  const HintCard card = AddHintCard(group, "Hint_FreeGift", "ribbon_teal");
+  const HintCard card = AddHintCard(group, LoadingHints::ObjectName(LoadingHints::kFreeGift), "ribbon_teal");
   card.picture->SetSprite("gift_icon_2");
 
   const auto hint = card.object->Add<FreeGiftLoadingHint>();
-  hint->_hintName = "FreeGift";
+  hint->_hintName = LoadingHints::kFreeGift;
   hint->_minBattleIndex = Orvia::Services::FreeGiftService::enableAtBattleIndex - 1;
   hint->_probabilityWhenAvailable = 3;
   hint->_probabilityWhenUnavailable = 0.3f;
@@ -112,7 +114,7 @@ void AddFreeGiftHint(Node group) {
 
 // No card: the house lights dim while an advert is fetched.
 void AddAdvertHint(Node group) {
-  const Node object = Kit::Group(group, "Hint_Ads");
+  const Node object = Kit::Group(group, LoadingHints::ObjectName(LoadingHints::kAds));
   object->SetActive(false);
   const Node blackout = Kit::Group(object, "Blackout");
   Kit::Scrim(blackout);

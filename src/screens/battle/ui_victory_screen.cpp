@@ -12,6 +12,7 @@
 #include "game/config/game_config_fields.h"
 #include "game/game.h"
 #include "game/player/player.h"
+#include "game/scenes/loading_hints.h"
 #include "game/scenes/scene_names.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "online/remote_config/remote_config_service.h"
@@ -137,7 +138,8 @@ void UIVictoryScreen::ExitToMap() {
   const int battleWon = Game::Player().BattleIndex() - 1;
   const bool advert = ShouldShowInterstitial(battleWon);
   UILoadingScreen::instance->loadScene(SceneNames::kMap, /*enteringBattle=*/false, battleWon,
-                                       advert ? "Hint_Ads" : "", advert ? ShowInterstitial() : Action());
+                                       advert ? LoadingHints::ObjectName(LoadingHints::kAds) : "",
+                                       advert ? ShowInterstitial() : Action());
 }
 
 bool UIVictoryScreen::ShouldShowInterstitial(int battleIndex) const {
