@@ -113,6 +113,15 @@ TEST_F(BakeTest, FailsOnANameThatTheGameDoesNotKnow) {
        R"(data/quests.json: battle 3: "NOWHERE" is no area of data/woods/underwood.json)"},
       {{{"data/woods/underwood.json", R"({"music": "hum"})"}},
        R"(data/woods/underwood.json: music: "hum" is no sound)"},
+      {{{"data/quests.json", R"({"Battles": [{"index": 2, "enemies": ["imp bat"]}]})"},
+        {"data/creatures.json", R"([{"name": "bat"}])"}},
+       R"(data/quests.json: battle 2: enemies: "imp" is no creature of data/creatures.json)"},
+      {{{"data/quests.json", R"({"Battles": [{"index": 2, "speechIntro": "IMP_SPEECH"}]})"},
+        {"text/en-GB/imp.txt", "IMP_SPEECH_2_001 = Boo"}},
+       R"(data/quests.json: battle 2: speechIntro: "IMP_SPEECH" is no speech: text/en-GB has no IMP_SPEECH_1_001)"},
+      {{{"data/quests.json", R"({"Battles": [{"index": 2, "forcedEnterHint": "Hint_Imps"}]})"},
+        {"data/hints.json", R"({"enterBattle": [{"name": "Imp"}]})"}},
+       R"(data/quests.json: battle 2: forcedEnterHint: "Hint_Imps" is no hint)"},
   };
   for (const auto& broken : cases) {
     for (const auto& [file, text] : broken.files) Write(file, text);
@@ -125,7 +134,10 @@ TEST_F(BakeTest, FailsOnANameThatTheGameDoesNotKnow) {
       "data/balance.json",
       balance(
           R"({"attacks": {"stealgold": {}, "attack2": {}}, "specials": {"termight": {}, "porcu_punch": {}}})"));
-  Write("data/quests.json", R"({"Battles": [{"index": 3, "location": "tomb"}, {"index": 4}]})");
+  Write("data/quests.json", R"({"Battles": [{"index": 3, "location": "tomb", "forcedExitHint": "Hint_Ads"},)"
+                            R"( {"index": 4, "speechIntro": "IMP_SPEECH", "enemies": ["bat"]}]})");
+  Write("text/en-GB/imp.txt", "IMP_SPEECH_1_001 = Boo");
+  Write("data/creatures.json", R"([{"name": "bat"}])");
   Write("data/woods/gloomwood.json", R"({"areas": [{"name": "TOMB"}]})");
   EXPECT_TRUE(Bake());
 }

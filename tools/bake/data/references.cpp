@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,8 @@
 #include "battle/encounter/clip_events.h"
 #include "battle/enemy/enemy_blows.h"
 #include "battle/sequence/battle_locations.h"
+#include "game/scenes/loading_hints.h"
+#include "platform/device/term_file.h"
 #include "rigs/clips.h"
 #include "sound/recipe.h"
 #include "support/text.h"
@@ -82,6 +85,39 @@ Names SoundNames(const Path& assets) {
   return names;
 }
 
+Names CreatureNames(const Path& assets) {
+  Names names;
+  const Path file = assets / "data/creatures.json";
+  if (!exists(file)) return names;
+  for (const Json& creature : ReadJson(file)) names.insert(creature.value("name", ""));
+  return names;
+}
+
+// The objects of the loading screen's hints, which a battle names to force one.
+Names HintNames(const Path& assets) {
+  using namespace Vantu::LoadingHints;
+  Names names;
+  for (const std::string_view hint : kBuiltIn) names.insert(ObjectName(hint));
+  const Path file = assets / "data/hints.json";
+  if (!exists(file)) return names;
+  const Json groups = ReadJson(file);
+  for (const auto& [group, hints] : groups.items()) {
+    for (const Json& hint : hints) names.insert(ObjectName(hint.value("name", "")));
+  }
+  return names;
+}
+
+// The terms of each language, text/LANGUAGE/*.txt, by the language.
+std::map<std::string, Names> Terms(const Path& assets) {
+  std::map<std::string, Names> terms;
+  for (const Path& file : FilesBelow(assets / "text", ".txt")) {
+    Names& names = terms[file.parent_path().filename().string()];
+    for (TermFile::Entry& entry : TermFile::Parse(ReadFile(file)).entries)
+      names.insert(std::move(entry.term));
+  }
+  return terms;
+}
+
 // The rig that the drawing names as its plan, if any.
 std::string PlanOf(const Path& drawing) {
   pugi::xml_document document;
@@ -129,12 +165,20 @@ class ReferenceCheck {
     const Path file = _assets / "data/quests.json";
     if (!exists(file)) return;
     Within(Name(file), [&] {
-      const Json battles = ReadJson(file).value("Battles", Json::array());
-      EachOf(battles, [&](const Json& battle) {
-        const std::string location = battle.value("location", "");
-        if (!location.empty())
-          Within(fmt::format("battle {}", battle.value("index", 0)), [&] { CheckLocation(location); });
-      });
+      const Json quests = ReadJson(file);
+      const Json battles = quests.value("Battles", Json::array());
+      const Json upgrades = quests.value("EnemyUpgrades", Json::object());
+      AllOf({[&] {
+               EachOf(battles, [&](const Json& battle) {
+                 Within(fmt::format("battle {}", battle.value("index", 0)), [&] { CheckBattle(battle); });
+               });
+             },
+             [&] {
+               EachOf(upgrades.items(), [&](const auto& upgrade) {
+                 Within(fmt::format("EnemyUpgrades: {}", upgrade.key()),
+                        [&] { CheckEnemies(upgrade.value().template get<std::string>()); });
+               });
+             }});
     });
   }
 
@@ -216,6 +260,42 @@ class ReferenceCheck {
     }
   }
 
+  void CheckBattle(const Json& battle) const {
+    const auto text = [&](const char* key) { return battle.value(key, std::string()); };
+    AllOf({[&] {
+             if (!text("location").empty()) CheckLocation(text("location"));
+           },
+           [&] {
+             for (const Json& enemies : battle.value("enemies", Json::array()))
+               CheckEnemies(enemies.get<std::string>());
+           },
+           [&] {
+             if (!text("speechIntro").empty())
+               Within("speechIntro", [&] { CheckSpeech(text("speechIntro")); });
+           },
+           [&] {
+             for (const char* key : {"forcedEnterHint", "forcedExitHint"}) {
+               if (!text(key).empty())
+                 Within(key, [&] { Expect(_hints, text(key), "hint of the loading screen"); });
+             }
+           }});
+  }
+
+  void CheckEnemies(const std::string& enemies) const {
+    if (!exists(_assets / "data/creatures.json")) return;
+    EachOf(Split(enemies), [&](const std::string& enemy) {
+      Within("enemies", [&] { Expect(_creatures, enemy, "creature of data/creatures.json"); });
+    });
+  }
+
+  // A speech is the terms TAG_VARIANT_LINE, and every one has a first line in its first variant.
+  void CheckSpeech(const std::string& tag) const {
+    const std::string first = tag + "_1_001";
+    for (const auto& [language, terms] : _terms) {
+      if (!terms.contains(first)) Fail("\"{}\" is no speech: text/{} has no {}", tag, language, first);
+    }
+  }
+
   void CheckLocation(const std::string& location) const {
     std::string upper = location;
     std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -238,13 +318,16 @@ class ReferenceCheck {
   Names _powers = PowerNames();
   Names _events = EnumeratorNames<Vantu::ClipEvent>();
   Names _sounds = SoundNames(_assets);
+  Names _creatures = CreatureNames(_assets);
+  Names _hints = HintNames(_assets);
+  std::map<std::string, Names> _terms = Terms(_assets);
 };
 
 }  // namespace
 
 std::vector<Path> ReferenceSources(const Path& assets) {
   std::vector<Path> sources;
-  for (const char* folder : {"data", "rigs", "sounds", "music"}) {
+  for (const char* folder : {"data", "rigs", "sounds", "music", "text"}) {
     for (Path& file : FilesBelow(assets / folder)) sources.push_back(std::move(file));
   }
   for (Path& file : FilesBelow(assets / "creatures", ".svg")) sources.push_back(std::move(file));
