@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "analytics/analytics_service.h"
+#include "audio/audio_service.h"
 #include "battle/sequence/quest_config.h"
 #include "battle/sequence/quest_system.h"
 #include "core/extensions/lists.h"
 #include "core/extensions/text.h"
 #include "core/logging/channel_logger.h"
-#include "fx/audio/audio_service.h"
 #include "game/config/game_config.h"
 #include "game/creatures/creature_definition.h"
 #include "game/player/player.h"

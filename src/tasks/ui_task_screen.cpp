@@ -5,8 +5,8 @@
 
 #include "core/util/interpolate.h"
 #include "economy/lives/ui_panel_no_lives.h"
-#include "fx/script_helpers.h"
 #include "fx/trails/particle_vortex_wonder.h"
+#include "fx/trails/trail_spawners.h"
 #include "game/game.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"

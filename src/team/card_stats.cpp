@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core/extensions/text.h"
-#include "fx/developer/game_debugger.h"
+#include "developer/game_debugger.h"
 #include "game/config/game_config.h"
 #include "game/game.h"
 #include "game/localisation/script_localization.h"

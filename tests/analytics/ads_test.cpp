@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "analytics/ads/ads_service.h"
+#include "audio/audio_service.h"
 #include "core/services/service.h"
-#include "fx/audio/audio_service.h"
 #include "platform/device/network.h"
 #include "platform/scene/resources.h"
 #include "platform/services/local/local_ad_network.h"

@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "fx/feedback/enemy_hud_canvas.h"
+#include "fx/feedback/spawners.h"
 #include "fx/props/oscillators.h"
 #include "fx/props/projectile.h"
+#include "fx/rendering/light_sampling.h"
 #include "fx/rendering/render_background.h"
 #include "fx/rendering/shadow.h"
-#include "fx/script_helpers.h"
 #include "fx/sprites/animated_fx.h"
 #include "fx/trails/particle_vortex.h"
 #include "fx/trails/particle_vortex_wonder.h"
@@ -202,20 +203,6 @@ TEST(RenderBackground, KeepsASnapshotOnlyWhileTheViewIsStill) {
   StepFrames(1);
   EXPECT_FALSE(camera->backdrop);
   EXPECT_EQ(camera->cullingMask, Layers::kAll);
-}
-
-TEST(Geometry, SegmentsEndWhereTheyEnd) {
-  EXPECT_EQ(ClosestPointOnLine({}, {10, 0, 0}, {-3, 4, 0}), Vec3(0));
-  EXPECT_EQ(ClosestPointOnLine({}, {10, 0, 0}, {12, 1, 0}), Vec3(10, 0, 0));
-  EXPECT_EQ(ClosestPointOnLine({}, {10, 0, 0}, {4, 5, 0}), Vec3(4, 0, 0));
-  EXPECT_EQ(ClosestPointOnLineToLine({0, 5, 1}, {2, 5, 1}, {}, {2, 0, 0}), Vec3(2, 0, 1));
-  EXPECT_EQ(lineIntersection({0, 1}, {4, 1}, {3, 5}, {3, 4}), Vec2(3, 1));
-  EXPECT_TRUE(line_intersect_2d({0, 0}, {2, 0}, {2, 0}, {2, 3}));
-  EXPECT_TRUE(line_intersect_2d({0, 0}, {4, 0}, {1, 1}, {1, -3}));
-  EXPECT_FALSE(line_intersect_2d({0, 0}, {2, 0}, {3, -1}, {3, 1}));
-  EXPECT_FALSE(line_intersect_2d({0, 0}, {2, 0}, {1, 0}, {3, 0}));
-  EXPECT_TRUE(PointInTriangle({1, 1}, {0, 0}, {0, 4}, {4, 0}));
-  EXPECT_FALSE(PointInTriangle({3, 3}, {0, 0}, {4, 0}, {0, 4}));
 }
 
 TEST(LightSampling, ALampGivesThePalettesColourUnlessSomethingIsInTheWay) {

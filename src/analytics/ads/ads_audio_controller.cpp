@@ -1,6 +1,6 @@
 #include "analytics/ads/ads_audio_controller.h"
 
-#include "fx/audio/audio_service.h"
+#include "audio/audio_service.h"
 
 namespace Orvia::Services::Ads {
 

@@ -2,8 +2,9 @@
 
 #include "battle/encounter/clip_events.h"
 #include "core/extensions/text.h"
+#include "fx/feedback/spawners.h"
 #include "fx/rendering/face_camera.h"
-#include "fx/script_helpers.h"
+#include "fx/rendering/light_sampling.h"
 #include "game/game.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/audio/audio_source.h"

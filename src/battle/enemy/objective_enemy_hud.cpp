@@ -7,7 +7,7 @@
 #include "core/extensions/text.h"
 #include "core/pooling/template_pooling.h"
 #include "fx/feedback/enemy_hud_canvas.h"
-#include "fx/script_helpers.h"
+#include "fx/feedback/spawners.h"
 #include "game/game.h"
 #include "game/localisation/script_localization.h"
 #include "platform/math/scalars.h"

@@ -9,7 +9,7 @@
 #include "board/game_board.h"
 #include "core/util/interpolate.h"
 #include "core/util/progress.h"
-#include "fx/script_helpers.h"
+#include "fx/feedback/spawners.h"
 #include "game/game.h"
 #include "game/player/player.h"
 #include "platform/math/scalars.h"

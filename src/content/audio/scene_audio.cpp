@@ -1,8 +1,8 @@
 #include "content/audio/scene_audio.h"
 
-#include "fx/audio/audio_service.h"
-#include "fx/audio/audio_source_2d.h"
-#include "fx/audio/music_controller.h"
+#include "audio/audio_service.h"
+#include "audio/audio_source_2d.h"
+#include "audio/music_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene_object.h"

@@ -1,10 +1,10 @@
 // The object that starts the game, and what each service is made from.
 
+#include "audio/audio_service.h"
 #include "content/analytics/analytics_content.h"
 #include "content/shop/shop.h"
 #include "core/pooling/template_pooling.h"
 #include "economy/prize_wheel/prize_wheel_service.h"
-#include "fx/audio/audio_service.h"
 #include "game/creatures/creature_collection_asset.h"
 #include "game/device/haptic_service.h"
 #include "game/localisation/localisation_service.h"

@@ -4,7 +4,7 @@
 
 #include "content/woods/scenery.h"
 #include "core/extensions/lists.h"
-#include "fx/script_helpers.h"
+#include "platform/math/lines.h"
 #include "platform/math/scalars.h"
 #include "platform/particles/particle_settings.h"
 #include "platform/random/random_source.h"
@@ -141,7 +141,7 @@ class Gardener {
     const Vec3 landmark = PlaceOf(_plan.landmark);
 
     const auto offLine = [position](Vec3 from, Vec3 to) {
-      return glm::distance(position, Vantu::ScriptHelpers::ClosestPointOnLine(from, to, position));
+      return glm::distance(position, Math::ClosestPointOnLine(from, to, position));
     };
     const auto inTheWay = [&](float wave) {
       const bool hidesLandmark = position.z > wave + 5 && position.z < landmark.z &&

@@ -1,10 +1,10 @@
 #include "economy/chests/ui_chest_inspector.h"
 
+#include "audio/audio_service.h"
+#include "audio/music_controller.h"
 #include "economy/chests/chest_figure.h"
 #include "economy/chests/chest_generator.h"
 #include "economy/chests/ui_chest_slot.h"
-#include "fx/audio/audio_service.h"
-#include "fx/audio/music_controller.h"
 #include "game/game.h"
 #include "game/localisation/localized_strings.h"
 #include "game/player/player.h"

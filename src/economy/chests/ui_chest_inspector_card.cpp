@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "audio/music_controller.h"
 #include "core/extensions/text.h"
 #include "core/util/interpolate.h"
 #include "core/util/progress.h"
 #include "economy/chests/chest_generator.h"
 #include "economy/chests/ui_chest_inspector.h"
-#include "fx/audio/music_controller.h"
 #include "fx/sprites/animated_fx.h"
 #include "game/game.h"
 #include "game/localisation/script_localization.h"

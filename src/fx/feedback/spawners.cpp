@@ -1,9 +1,8 @@
-// The numbers, texts, particles and notes of ScriptHelpers.
+#include "fx/feedback/spawners.h"
 
 #include "board/game_board.h"
 #include "core/extensions/text.h"
 #include "fx/feedback/enemy_hud_canvas.h"
-#include "fx/script_helpers.h"
 #include "game/game.h"
 #include "game/localisation/script_localization.h"
 #include "map/village/rpg_map_controller.h"

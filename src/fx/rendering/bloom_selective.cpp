@@ -1,7 +1,7 @@
 #include "fx/rendering/bloom_selective.h"
 
-#include "fx/script_helpers.h"
 #include "game/game.h"
+#include "game/scenes/scene_utilities.h"
 #include "platform/render/camera_effects.h"
 #include "platform/scene/scene_object.h"
 

@@ -3,7 +3,7 @@
 #include "battle/enemy/objective_enemy.h"
 #include "board/cards/drag_drop_card.h"
 #include "core/util/interpolate.h"
-#include "fx/script_helpers.h"
+#include "fx/feedback/spawners.h"
 #include "fx/trails/ribbon.h"
 #include "game/game.h"
 #include "game/player/player.h"

@@ -1,7 +1,6 @@
-// The trails of ScriptHelpers.
+#include "fx/trails/trail_spawners.h"
 
 #include "board/game_board.h"
-#include "fx/script_helpers.h"
 #include "fx/trails/particle_vortex_wonder.h"
 #include "game/game.h"
 #include "game/player/player.h"

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "audio/music_controller.h"
 #include "battle/sequence/quest_system.h"
 #include "core/extensions/lists.h"
 #include "core/extensions/text.h"
 #include "core/logging/channel_logger.h"
-#include "fx/audio/music_controller.h"
 #include "game/config/game_config.h"
 #include "game/game.h"
 #include "game/localisation/script_localization.h"

@@ -1,6 +1,6 @@
 #include "map/areas/level_area_controller.h"
 
-#include "fx/developer/game_debugger.h"
+#include "developer/game_debugger.h"
 #include "game/game.h"
 #include "map/areas/level_area.h"
 #include "platform/render/camera.h"

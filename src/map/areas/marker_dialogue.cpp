@@ -1,7 +1,7 @@
 #include "map/areas/marker_dialogue.h"
 
-#include "fx/script_helpers.h"
 #include "game/game.h"
+#include "game/scenes/scene_utilities.h"
 #include "map/props/invisible.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/math/scalars.h"

@@ -1,7 +1,7 @@
 // For lighting a wood: settles at a creature's height, and tells what tint a figure would get there.
 #pragma once
 
-#include "fx/script_helpers.h"
+#include "fx/rendering/light_sampling.h"
 #include "platform/physics/raycast.h"
 #include "platform/scene/scene_object.h"
 

@@ -1,9 +1,9 @@
 #include "screens/battle/ui_panel_game_over.h"
 
+#include "audio/music_controller.h"
 #include "battle/sequence/quest_system.h"
 #include "board/widgets/game_over_widgets.h"
 #include "core/util/progress.h"
-#include "fx/audio/music_controller.h"
 #include "game/config/game_config.h"
 #include "game/game.h"
 #include "game/player/player.h"

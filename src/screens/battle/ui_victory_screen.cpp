@@ -2,12 +2,12 @@
 
 #include "analytics/ads/ad_module.h"
 #include "analytics/ads/ads_service.h"
+#include "audio/music_controller.h"
 #include "battle/encounter/objective_controller.h"
 #include "board/game_board.h"
 #include "core/extensions/text.h"
 #include "core/logging/channel_logger.h"
 #include "core/services/random_service.h"
-#include "fx/audio/music_controller.h"
 #include "game/config/game_config.h"
 #include "game/config/game_config_fields.h"
 #include "game/game.h"

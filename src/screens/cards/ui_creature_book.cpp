@@ -1,6 +1,6 @@
 #include "screens/cards/ui_creature_book.h"
 
-#include "fx/developer/game_debugger.h"
+#include "developer/game_debugger.h"
 #include "game/config/game_config.h"
 #include "game/game.h"
 #include "game/localisation/script_localization.h"

@@ -1,8 +1,8 @@
 #include "screens/cards/ui_new_card_unlock_screen.h"
 
+#include "audio/music_controller.h"
 #include "battle/encounter/objective_controller.h"
 #include "board/game_board.h"
-#include "fx/audio/music_controller.h"
 #include "game/game.h"
 #include "game/player/player.h"
 #include "map/village/rpg_map_controller.h"

@@ -3,7 +3,7 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/events.h"
 #include "core/extensions/text.h"
-#include "fx/developer/game_debugger.h"
+#include "developer/game_debugger.h"
 #include "game/game.h"
 #include "game/player/player.h"
 #include "map/village/rpg_map_controller.h"

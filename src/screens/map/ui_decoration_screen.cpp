@@ -1,7 +1,7 @@
 #include "screens/map/ui_decoration_screen.h"
 
+#include "audio/music_controller.h"
 #include "core/util/progress.h"
-#include "fx/audio/music_controller.h"
 #include "game/game.h"
 #include "game/player/player.h"
 #include "map/village/decoration_picking.h"

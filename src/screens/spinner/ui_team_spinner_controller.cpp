@@ -1,7 +1,7 @@
 #include "screens/spinner/ui_team_spinner_controller.h"
 
 #include "board/game_board.h"
-#include "fx/developer/game_debugger.h"
+#include "developer/game_debugger.h"
 #include "fx/props/animated_props.h"
 #include "game/config/game_config.h"
 #include "game/game.h"

@@ -1,12 +1,12 @@
 #include "tasks/tutorials/script_object.h"
 
 #include "analytics/diagnostics/onboarding_service.h"
+#include "audio/music_controller.h"
 #include "battle/encounter/objective_controller.h"
 #include "battle/enemy/objective_enemy.h"
 #include "battle/loot/item.h"
 #include "board/game_board.h"
 #include "core/util/interpolate.h"
-#include "fx/audio/music_controller.h"
 #include "game/game.h"
 #include "game/player/player.h"
 #include "map/walk/free_roam_controller.h"

@@ -1,7 +1,7 @@
 // The specials that hurt or hold up the enemies. One left with no health stands until the special is over.
 
 #include "battle/enemy/objective_enemy.h"
-#include "fx/script_helpers.h"
+#include "fx/feedback/spawners.h"
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
 #include "team/card.h"

@@ -1,6 +1,6 @@
 #include "ui/buttons/setting_buttons.h"
 
-#include "fx/audio/audio_service.h"
+#include "audio/audio_service.h"
 #include "game/device/haptic_service.h"
 #include "game/game.h"
 #include "messaging/signals/app.h"

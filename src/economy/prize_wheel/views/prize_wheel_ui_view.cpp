@@ -1,6 +1,6 @@
 #include "economy/prize_wheel/views/prize_wheel_ui_view.h"
 
-#include "fx/script_helpers.h"
+#include "game/scenes/scene_utilities.h"
 #include "platform/math/scalars.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/widgets.h"

@@ -1,9 +1,9 @@
-#include "fx/developer/game_debugger.h"
+#include "developer/game_debugger.h"
 
 #include "battle/encounter/objective_controller.h"
 #include "battle/sequence/quest_system.h"
+#include "developer/game_cheats.h"
 #include "economy/chests/ui_chest_slot.h"
-#include "fx/developer/game_cheats.h"
 #include "game/game.h"
 #include "game/player/player.h"
 #include "game/save/save_game_service_provider.h"

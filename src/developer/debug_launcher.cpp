@@ -1,7 +1,7 @@
-#include "fx/developer/debug_launcher.h"
+#include "developer/debug_launcher.h"
 
 #include "battle/sequence/custom_battle_asset.h"
-#include "fx/developer/game_cheats.h"
+#include "developer/game_cheats.h"
 #include "game/scenes/vantu_quest_debugger.h"
 #include "game/startup/bootstrap_loader.h"
 #include "platform/scene/scene_object.h"

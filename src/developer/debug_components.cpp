@@ -1,4 +1,4 @@
-#include "fx/developer/debug_components.h"
+#include "developer/debug_components.h"
 
 #include <ranges>
 

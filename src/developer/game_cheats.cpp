@@ -1,4 +1,4 @@
-#include "fx/developer/game_cheats.h"
+#include "developer/game_cheats.h"
 
 #include "battle/sequence/quest_system.h"
 #include "core/services/service.h"

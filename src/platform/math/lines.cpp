@@ -1,9 +1,8 @@
-// The geometry of ScriptHelpers, for finding paths.
+#include "platform/math/lines.h"
 
-#include "fx/script_helpers.h"
 #include "platform/math/scalars.h"
 
-namespace Vantu::ScriptHelpers {
+namespace Math {
 namespace {
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -15,7 +14,7 @@ bool IsFraction(float value) { return value >= 0 && value <= 1; }
 }  // namespace
 
 Vec3 ClosestPointOnLine(Vec3 vA, Vec3 vB, Vec3 vPoint) {
-  const Vec3 direction = Math::Normalised(vB - vA);
+  const Vec3 direction = Normalised(vB - vA);
   const float along = glm::dot(direction, vPoint - vA);
   if (along <= 0) return vA;
   return along >= glm::distance(vA, vB) ? vB : vA + direction * along;
@@ -29,7 +28,7 @@ Vec3 ClosestPointOnLineToLine(Vec3 vA, Vec3 vB, Vec3 vC, Vec3 vD) {
 }
 
 float pointPercentageAlongLine(Vec3 vA, Vec3 vB, Vec3 vPoint) {
-  return Math::InverseLerp(0, glm::distance(vA, vB), glm::dot(Math::Normalised(vB - vA), vPoint - vA));
+  return InverseLerp(0, glm::distance(vA, vB), glm::dot(Normalised(vB - vA), vPoint - vA));
 }
 
 Vec2 lineIntersection(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
@@ -51,4 +50,4 @@ bool PointInTriangle(Vec2 pt, Vec2 t1, Vec2 t2, Vec2 t3) {
   return isRightOf(t1, t2) == isRightOf(t2, t3) && isRightOf(t2, t3) == isRightOf(t3, t1);
 }
 
-}  // namespace Vantu::ScriptHelpers
+}  // namespace Math

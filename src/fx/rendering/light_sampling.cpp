@@ -1,9 +1,8 @@
-// The light at a place, for tinting the flat figures that the renderer's own lights do not reach.
-//
 // The channels of a directional or a point light's colour are not shown. They are weights of the three
 // colours of the lighting profile: red of its sunlight, green and blue of its two lamps.
 
-#include "fx/script_helpers.h"
+#include "fx/rendering/light_sampling.h"
+
 #include "game/game.h"
 #include "platform/math/scalars.h"
 #include "platform/physics/raycast.h"

@@ -1,7 +1,6 @@
-// The odds and ends of ScriptHelpers.
+#include "game/scenes/scene_utilities.h"
 
 #include "board/game_board.h"
-#include "fx/script_helpers.h"
 #include "game/device/local_time_zone.h"
 #include "game/game.h"
 #include "map/walk/free_roam_controller.h"

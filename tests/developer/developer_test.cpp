@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "developer/game_debugger.h"
 #include "economy/chests/ui_chest_slot.h"
 #include "economy/prize_stage.h"
-#include "fx/developer/game_debugger.h"
 #include "game/save/save_game_service.h"
 #include "platform/device/launch_options.h"
 #include "platform/scene/scenes.h"

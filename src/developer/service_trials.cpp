@@ -1,4 +1,4 @@
-#include "fx/developer/service_trials.h"
+#include "developer/service_trials.h"
 
 #include "core/flow/reminder_service.h"
 #include "economy/store/store_purchasing_service.h"

@@ -1,4 +1,4 @@
-#include "fx/audio/audio_service.h"
+#include "audio/audio_service.h"
 
 #include "game/game.h"
 #include "messaging/signals/app.h"

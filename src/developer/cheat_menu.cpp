@@ -1,4 +1,4 @@
-#include "fx/developer/cheat_menu.h"
+#include "developer/cheat_menu.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "audio/audio_service.h"
+#include "audio/music_controller.h"
 #include "content/audio/scene_audio.h"
-#include "fx/audio/audio_service.h"
-#include "fx/audio/music_controller.h"
 #include "messaging/signals/app.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/scenes.h"

@@ -1,7 +1,7 @@
-#include "fx/audio/music_controller.h"
+#include "audio/music_controller.h"
 
-#include "fx/audio/audio_service.h"
-#include "fx/script_helpers.h"
+#include "audio/audio_service.h"
+#include "fx/feedback/spawners.h"
 #include "game/game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/scalars.h"

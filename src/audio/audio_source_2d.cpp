@@ -1,4 +1,4 @@
-#include "fx/audio/audio_source_2d.h"
+#include "audio/audio_source_2d.h"
 
 #include "game/game.h"
 #include "platform/audio/audio_source.h"
