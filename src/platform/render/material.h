@@ -29,6 +29,8 @@ class ShaderValues {
   Color GetColor(std::string_view name) const;
   TexturePtr GetTexture(std::string_view name) const;
   const Value* Find(std::string_view name) const;
+  // Every value, in the order in which each was first set.
+  const std::vector<std::pair<std::string, Value>>& All() const { return _values; }
 
   bool operator==(const ShaderValues&) const = default;
 

@@ -52,7 +52,6 @@ void Paint(const Camera& camera) { compositor->Paint(camera, InPaintingOrder(cam
 void BeginPainting() {
   Shaders::Globals().SetFloat("_Time", Time::Now());
   compositor->SetResolution(resolution.value_or(glm::ivec2(Screen::Size())));
-  compositor->ClearFrame();
 }
 
 void Announce(const Camera& camera) {
@@ -67,6 +66,12 @@ void Draw(Camera& camera, bool paint) {
   Announce(camera);
   if (paint) Paint(camera);
   camera.rendered.RaiseGuarded();
+}
+
+std::vector<Ref<Camera>> LiveCameras() {
+  std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
+  std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera->IsLive(); });
+  return cameras;
 }
 
 }  // namespace
@@ -94,12 +99,22 @@ void SetResolution(int width, int height) { resolution = glm::max(glm::ivec2(wid
 
 void DrawFrame(bool paint) {
   paint = paint && IsOn();
-  if (paint) BeginPainting();
-  for (const Ref<Camera>& camera : Camera::AllEnabled()) {
+  const std::vector<Ref<Camera>> cameras = LiveCameras();
+  for (const Ref<Camera>& camera : cameras) Announce(*camera);
+
+  if (IsOn()) {
+    if (paint) BeginPainting();
     // What is drawn into a target may be shown on a later frame, so it is never skipped.
-    if (camera->IsLive()) Draw(*camera, camera->target ? IsOn() : paint);
+    std::vector<CameraView> views;
+    for (const Ref<Camera>& camera : cameras) {
+      if (paint || camera->target) views.push_back({camera.Get(), InPaintingOrder(*camera)});
+    }
+    compositor->PaintFrame(views, paint);
+    if (paint) drawCalls = compositor->TakeDrawCalls();
   }
-  if (paint) drawCalls = compositor->TakeDrawCalls();
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera) camera->rendered.RaiseGuarded();
+  }
 }
 
 void DrawCamera(Camera& camera) { Draw(camera, IsOn()); }
@@ -114,10 +129,22 @@ void Present(const Rect& area) {
 Bitmap Screenshot() {
   if (!IsOn()) return Bitmap(Screen::Width(), Screen::Height(), Color::Black());
   BeginPainting();
+  compositor->ClearFrame();
   compositor->TakeDrawCalls();
   for (const Ref<Camera>& camera : Camera::AllEnabled()) Paint(*camera);
   drawCalls = compositor->TakeDrawCalls();
   return compositor->ReadFrame();
+}
+
+Bitmap LastFrame() {
+  if (!IsOn()) return Bitmap(Screen::Width(), Screen::Height(), Color::Black());
+  return compositor->ReadFrame();
+}
+
+double RepaintedShare() {
+  if (!IsOn()) return 0;
+  const glm::ivec2 size = resolution.value_or(glm::ivec2(Screen::Size()));
+  return static_cast<double>(compositor->Repainted().Area()) / (static_cast<double>(size.x) * size.y);
 }
 
 int DrawCalls() { return drawCalls; }

@@ -25,6 +25,10 @@ void Present(const Rect& area);
 
 // The scene as it stands now, drawn afresh without raising any event. Black while drawing is off.
 Bitmap Screenshot();
+// The frame as DrawFrame last left it. Black while drawing is off.
+Bitmap LastFrame();
+// How much of the screen the last frame painted again, from 0 to 1; the rest was as it had been.
+double RepaintedShare();
 // Of the last frame painted, effects included.
 int DrawCalls();
 // Waits until the device has really drawn all it was given; for timing.

@@ -4,7 +4,11 @@
 #include "platform/render/gl/texture_store.h"
 
 Texture::Texture(Kind kind, int width, int height, TextureOptions options)
-    : _kind(kind), _width(std::max(width, 1)), _height(std::max(height, 1)), _options(options) {}
+    : _kind(kind),
+      _width(std::max(width, 1)),
+      _height(std::max(height, 1)),
+      _options(options),
+      _version(TextureStore::NewVersion()) {}
 
 Texture::~Texture() { TextureStore::Release(*this); }
 
@@ -54,4 +58,5 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
   }
   _staleBegin = _staleBegin < _staleEnd ? std::min(_staleBegin, y) : y;
   _staleEnd = std::max(_staleEnd, y + height);
+  _version = TextureStore::NewVersion();
 }

@@ -63,6 +63,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // in the texture's own bytes a pixel. Throws when the block does not fit.
   void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
 
+  // Tells what its pixels are: it changes whenever they may have, and no two textures ever share one.
+  std::uint64_t Version() const { return _version; }
+
  private:
   friend class TextureStore;
 
@@ -84,4 +87,5 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Rows changed since the last upload: [begin, end).
   mutable int _staleBegin = 0;
   mutable int _staleEnd = 0;
+  mutable std::uint64_t _version;
 };

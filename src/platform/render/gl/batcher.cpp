@@ -120,6 +120,8 @@ Batcher::~Batcher() {
 
 void Batcher::Begin(const Pass& pass) {
   _pass = pass;
+  const auto limit = std::ranges::find(_limits, pass.target, &std::pair<const Texture*, PixelBox>::first);
+  _limit = limit == _limits.end() ? std::nullopt : std::optional(limit->second);
   glBindFramebuffer(GL_FRAMEBUFFER, TextureStore::FramebufferOf(*pass.target));
   glViewport(pass.box.x, pass.box.y, pass.box.width, pass.box.height);
   glEnable(GL_BLEND);
@@ -128,8 +130,22 @@ void Batcher::Begin(const Pass& pass) {
   ApplyClip();
 }
 
+void Batcher::BeginSurvey(const Pass& pass, std::vector<Mark>& marks) {
+  _pass = pass;
+  _marks = &marks;
+  _limit.reset();
+  _modeBeforeSurvey = _mode;
+  _clips = {pass.box};
+}
+
+void Batcher::LimitTo(const Texture& target, const PixelBox& box) { _limits.emplace_back(&target, box); }
+
 void Batcher::SetMode(PaintMode mode) {
   if (mode == _mode) return;
+  if (_marks) {
+    _mode = mode;
+    return;
+  }
   // Silhouettes differ only in their vertices.
   const auto isPlain = [](PaintMode m) { return m == PaintMode::Colour || m == PaintMode::Silhouette; };
   if (!isPlain(mode) || !isPlain(_mode)) Flush();
@@ -148,6 +164,11 @@ void Batcher::Unwind() {
 
 void Batcher::End() {
   Unwind();
+  if (_marks) {
+    _marks = nullptr;
+    _mode = _modeBeforeSurvey;
+    return;
+  }
   Flush();
   SetMode(PaintMode::Colour);
   glDisable(GL_SCISSOR_TEST);
@@ -169,6 +190,7 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const std::uint32
       .remap = brush.field.has_value(),
       .add = brush.flash.a > 0 || (brush.fogged && _pass.fog.enabled && !brush.additive),
       .cutOut = _stampingMask || _mode == PaintMode::Depth};
+  if (_marks) return NoteMark(vertices, brush, material, needs, BoxAroundVisible(material));
   const int slot = Join(material, brush.texture, needs, area, BoxAroundVisible(material));
 
   AppendTriangles(vertices, brush, material, slot);
@@ -393,7 +415,8 @@ void Batcher::PopClip() {
 }
 
 void Batcher::ApplyClip() {
-  const PixelBox& box = _clips.back();
+  if (_marks) return;
+  const PixelBox box = _limit ? _clips.back().Overlap(*_limit) : _clips.back();
   glScissor(box.x, box.y, box.width, box.height);
 }
 
@@ -415,6 +438,12 @@ void Batcher::PopMask() {
 }
 
 void Batcher::StampMask(const Mask& mask, unsigned operation) {
+  if (_marks) {
+    _stampingMask = true;
+    Draw(mask.shape, mask.toWorld, {.texture = mask.texture});
+    _stampingMask = false;
+    return;
+  }
   Flush();
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_EQUAL, static_cast<GLint>(_masks.size()), 0xFF);
@@ -429,6 +458,7 @@ void Batcher::StampMask(const Mask& mask, unsigned operation) {
 }
 
 void Batcher::ApplyMaskTest() {
+  if (_marks) return;
   SetEnabled(GL_STENCIL_TEST, !_masks.empty());
   glStencilFunc(GL_EQUAL, static_cast<GLint>(_masks.size()), 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -460,4 +490,60 @@ void Batcher::DrawOldest() {
   batch.area = 0;
   _spareBatches.push_back(std::move(batch));
   _batches.erase(_batches.begin());
+}
+
+// Everything that decides the pixels: the triangles just as they would go to the device, what they are
+// painted with and how, and the clip. Where in a batch they would go makes no difference.
+void Batcher::NoteMark(std::span<const Vertex> vertices, const Brush& brush, const Material& material,
+                       ProgramFeatures needs, const Box& around) {
+  const PixelBox& clip = _clips.back();
+  const glm::ivec2 low(glm::floor(around.low));
+  const glm::ivec2 high(glm::ceil(around.high));
+  const PixelBox box = clip.Overlap({low.x, low.y, high.x - low.x, high.y - low.y});
+  if (box.IsEmpty()) return;
+
+  _joined = &_surveyed;
+  AppendTriangles(vertices, brush, material, 0);
+  if (brush.field && brush.texture) SharpenField(vertices, brush);
+
+  Fingerprint print;
+  print.Add(_mode);
+  print.Add(_stampingMask);
+  for (const int feature : {needs.textures, int{needs.remap}, int{needs.add}, int{needs.cutOut}})
+    print.Add(feature);
+  print.Add(brush.texture ? brush.texture->Version() : 0);
+  print.Add(clip);
+  AddMaterial(print, material);
+  print.AddAll(std::span<const BatchVertex>(_surveyed.vertices));
+  print.AddAll(std::span<const std::uint32_t>(_surveyed.indices));
+  _marks->push_back({print.Value(), box});
+
+  _surveyed.vertices.clear();
+  _surveyed.indices.clear();
+  _joined = nullptr;
+}
+
+void Batcher::AddMaterial(Fingerprint& print, const Material& material) const {
+  const auto addValue = [&](const std::string& name, const ShaderValues::Value& value) {
+    print.Add(std::string_view(name));
+    print.Add(value.index());
+    if (const float* number = std::get_if<float>(&value)) print.Add(*number);
+    if (const Vec4* vector = std::get_if<Vec4>(&value)) print.Add(*vector);
+    if (const TexturePtr* texture = std::get_if<TexturePtr>(&value)) {
+      print.Add(*texture ? (*texture)->Version() : 0);
+    }
+  };
+  print.Add(std::string_view(material.shader));
+  print.Add(material.blend);
+  for (const auto& [name, value] : material.All()) addValue(name, value);
+  if (material.shader.empty()) return;
+
+  // A named shader may also read any of the shared values.
+  const ShaderSource* source = Shaders::Find(material.shader);
+  for (const auto& [name, value] : Shaders::Globals().All()) {
+    const bool read = source && (source->declarations.find(name) != std::string::npos ||
+                                 source->vertex.find(name) != std::string::npos ||
+                                 source->fragment.find(name) != std::string::npos);
+    if (read && !material.Find(name)) addValue(name, value);
+  }
 }

@@ -1,9 +1,13 @@
 // The painter that really draws: it gathers triangles into as few GL draw calls as is worth while.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/render/atmosphere.h"
+#include "platform/render/gl/fingerprint.h"
 #include "platform/render/gl/programs.h"
 #include "platform/render/painter.h"
 
@@ -13,6 +17,27 @@ struct PixelBox {
   int y = 0;
   int width = 0;
   int height = 0;
+
+  bool IsEmpty() const { return width <= 0 || height <= 0; }
+  long Area() const { return IsEmpty() ? 0 : static_cast<long>(width) * height; }
+  bool Meets(const PixelBox& other) const { return !Overlap(other).IsEmpty(); }
+  PixelBox Overlap(const PixelBox& other) const {
+    const int left = std::max(x, other.x);
+    const int bottom = std::max(y, other.y);
+    const int right = std::min(x + width, other.x + other.width);
+    const int top = std::min(y + height, other.y + other.height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+  }
+  // The box round both; an empty one adds nothing.
+  PixelBox Around(const PixelBox& other) const {
+    if (other.IsEmpty()) return *this;
+    if (IsEmpty()) return other;
+    const int left = std::min(x, other.x);
+    const int bottom = std::min(y, other.y);
+    return {left, bottom, std::max(x + width, other.x + other.width) - left,
+            std::max(y + height, other.y + other.height) - bottom};
+  }
+  bool operator==(const PixelBox&) const = default;
 };
 
 // Where a run of drawing goes and what it is seen through.
@@ -33,6 +58,12 @@ enum class PaintMode {
   Replace,            // Overwrites without blending, which is much cheaper for a whole picture.
 };
 
+// What one Draw call would leave on its target, and the pixels within which it would.
+struct Mark {
+  std::uint64_t look = 0;
+  PixelBox box;
+};
+
 class Batcher final : public Painter {
  public:
   Batcher();
@@ -41,6 +72,11 @@ class Batcher final : public Painter {
   ~Batcher() override;
 
   void Begin(const Pass& pass);
+  // Until End, draws nothing and instead notes a mark for each Draw call that would show.
+  void BeginSurvey(const Pass& pass, std::vector<Mark>& marks);
+  // Passes that begin after this draw into the target only inside the box, until Unlimit.
+  void LimitTo(const Texture& target, const PixelBox& box);
+  void Unlimit() { _limits.clear(); }
   void SetMode(PaintMode mode);
   // Pops whatever clips and masks a drawable left behind.
   void Unwind();
@@ -114,6 +150,9 @@ class Batcher final : public Painter {
   void ApplyClip();
   void ApplyMaskTest();
   void Flush();
+  void NoteMark(std::span<const Vertex> vertices, const Brush& brush, const Material& material,
+                ProgramFeatures needs, const Box& around);
+  void AddMaterial(Fingerprint& print, const Material& material) const;
 
   Programs _programs;
   unsigned _vertexArray = 0;
@@ -135,6 +174,14 @@ class Batcher final : public Painter {
   std::vector<Batch> _batches;
   std::vector<Batch> _spareBatches;
   Batch* _joined = nullptr;  // The one that the triangles in hand go to.
+
+  // While surveying: where the marks go, and the batch that stands in for the one joined.
+  std::vector<Mark>* _marks = nullptr;
+  PaintMode _modeBeforeSurvey = PaintMode::Colour;
+  Batch _surveyed;
+
+  std::vector<std::pair<const Texture*, PixelBox>> _limits;
+  std::optional<PixelBox> _limit;  // That of the pass in hand.
 
   int _drawCalls = 0;
   int _visibleCount = 0;

@@ -74,10 +74,67 @@ bool Stands(const Drawable& drawable) {
   return drawable.Order() >= DrawOrder::kStanding && drawable.Order() < DrawOrder::kEffects;
 }
 
+float BlurFactor(const BlurEffect* blur) { return blur ? std::min(blur->blurFactor, 1.0f) : 0; }
+
+// Under a full blur only a quarter-size picture is seen, so there is no need to draw more than half. A
+// camera that draws over another is left at full size: in play that made the map's slowest frames slower.
+bool DrawsAtHalf(const Camera& camera, std::span<Drawable* const> drawables) {
+  return BlurFactor(EnabledEffect<BlurEffect>(camera)) >= kFullyFadedIn &&
+         camera.clear != CameraClear::Nothing && !camera.target && !camera.backdrop &&
+         !Glows(EnabledEffect<BloomEffect>(camera), drawables) && !EnabledEffect<FilterEffect>(camera);
+}
+
+// How far the blur carries a change, in pixels of the screen: the quarter-size picture is softened
+// twice, each time by up to 3.2 of its pixels at each step of 1 and 1.5, and read between pixels.
+constexpr int kBlurReach = 64;
+
+PixelBox Grown(const PixelBox& box, int by) {
+  if (box.IsEmpty()) return box;
+  return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+// A box of the screen in the pixels of a picture of the camera's box at a smaller size.
+PixelBox Scaled(const PixelBox& box, const PixelBox& from, const Texture& to) {
+  const Vec2 scale = to.Size() / Vec2(from.width, from.height);
+  const glm::ivec2 low(glm::floor(Vec2(box.x - from.x, box.y - from.y) * scale) - 2.0f);
+  const glm::ivec2 high(glm::ceil(Vec2(box.x + box.width - from.x, box.y + box.height - from.y) * scale) +
+                        2.0f);
+  return WholeOf(to).Overlap({low.x, low.y, high.x - low.x, high.y - low.y});
+}
+
+// The box round every mark of either list that the other lacks, or that has moved in the order.
+PixelBox Differences(const std::vector<Mark>& before, const std::vector<Mark>& now) {
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted(before.size());
+  for (std::uint32_t i = 0; i < before.size(); ++i) sorted[i] = {before[i].look, i};
+  std::ranges::sort(sorted);
+
+  std::vector<bool> matched(before.size());
+  PixelBox changed;
+  std::uint32_t next = 0;  // Marks keep their order, so a match must come after the last one.
+  for (const Mark& mark : now) {
+    const auto found = std::ranges::lower_bound(sorted, std::pair(mark.look, next));
+    if (found != sorted.end() && found->first == mark.look) {
+      matched[found->second] = true;
+      next = found->second + 1;
+    } else {
+      changed = changed.Around(mark.box);
+    }
+  }
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (!matched[i]) changed = changed.Around(before[i].box);
+  }
+  return changed;
+}
+
+// Below this share of the screen, painting again only what changed is worth while.
+constexpr long kMostChangedPercent = 60;
+
 }  // namespace
 
 void Compositor::SetResolution(glm::ivec2 size) {
-  if (_frame->Size() != Vec2(size)) _frame = Texture::RenderTarget(size.x, size.y);
+  if (_frame->Size() == Vec2(size)) return;
+  _frame = Texture::RenderTarget(size.x, size.y);
+  _layers.reset();
 }
 
 void Compositor::ClearFrame() {
@@ -85,23 +142,167 @@ void Compositor::ClearFrame() {
   Clear({0, 0, 0, 1});
 }
 
-void Compositor::Paint(const Camera& camera, std::span<Drawable* const> drawables) {
+void Compositor::PaintFrame(std::span<const CameraView> views, bool screen) {
+  std::vector<const Camera*> cameras;
+  std::vector<Layer> layers;
+  for (const CameraView& view : views) {
+    if (view.camera->target) {
+      // Drawn whole every time, so what shows its picture has changed too.
+      TextureStore::WillDrawInto(*view.camera->target);
+    } else if (screen) {
+      cameras.push_back(view.camera);
+      layers.push_back(Survey(*view.camera, view.drawables));
+    }
+  }
+
+  std::vector<bool> keepsBlur(layers.size());
+  std::optional<PixelBox> limit;
+  if (screen) {
+    limit = Compare(cameras, layers, keepsBlur);
+    if (!limit) ClearFrame();
+    _repainted = limit.value_or(WholeOf(*_frame));
+  }
+
+  if (limit) _batcher.LimitTo(*_frame, *limit);
+  for (const Layer& layer : layers) {
+    if (layer.halfChanged) _batcher.LimitTo(*layer.half, *layer.halfChanged);
+  }
+  std::size_t i = 0;
+  for (const CameraView& view : views) {
+    if (view.camera->target) {
+      PaintCamera(*view.camera, view.drawables, nullptr);
+    } else if (screen) {
+      Layer& layer = layers[i];
+      if (keepsBlur[i++]) {
+        Cover(*_frame, layer.box, {.texture = layer.blurred.get()}, PaintMode::Replace);
+      } else {
+        PaintCamera(*view.camera, view.drawables, &layer);
+      }
+    }
+  }
+  _batcher.Unlimit();
+  if (screen) _layers = std::move(layers);
+}
+
+Compositor::Layer Compositor::Survey(const Camera& camera, std::span<Drawable* const> drawables) {
   const Material replacement(camera.replacementShader);
   Pass pass = PassFor(camera);
   if (!replacement.shader.empty()) pass.replacement = &replacement;
 
-  // Under a full blur only a quarter-size picture is seen, so there is no need to draw more than half. A
-  // camera that draws over another is left at full size: in play that made the map's slowest frames slower.
   const BlurEffect* blur = EnabledEffect<BlurEffect>(camera);
-  const float blurFactor = blur ? std::min(blur->blurFactor, 1.0f) : 0;
-  const bool drawnAtHalf = blurFactor >= kFullyFadedIn && camera.clear != CameraClear::Nothing &&
-                           !camera.target && !camera.backdrop &&
-                           !Glows(EnabledEffect<BloomEffect>(camera), drawables) &&
-                           !EnabledEffect<FilterEffect>(camera);
+  const BloomEffect* bloom = EnabledEffect<BloomEffect>(camera);
+  const bool glows = Glows(bloom, drawables);
+  const bool filtered = EnabledEffect<FilterEffect>(camera) != nullptr;
+  Layer layer{.box = pass.box,
+              .spreads = glows || filtered || BlurFactor(blur) > 0,
+              .filtered = filtered,
+              .wholeBlur = BlurFactor(blur) >= kFullyFadedIn,
+              .drawnAtHalf = DrawsAtHalf(camera, drawables)};
+
+  Fingerprint print;
+  print.Add(pass.box);
+  print.Add(pass.view.worldToClip);
+  for (const Vec3& axis : {pass.view.position, pass.view.right, pass.view.up, pass.view.forward})
+    print.Add(axis);
+  print.Add(pass.light);
+  print.Add(camera.clear);
+  print.Add(camera.background);
+  print.Add(std::string_view(camera.replacementShader));
+  print.Add(camera.backdrop ? camera.backdrop->Version() : 0);
+  print.Add(BlurFactor(blur));
+  print.Add(glows);
+  print.Add(layer.drawnAtHalf);
+  if (glows) {
+    print.Add(bloom->layerMask);
+    for (const float value : {bloom->intensity, bloom->threshold, bloom->blurSize}) print.Add(value);
+    print.Add(bloom->iterations);
+    print.Add(bloom->divider);
+    print.Add(bloom->color);
+  }
+  layer.look = print.Value();
+
+  _batcher.BeginSurvey(pass, layer.marks);
+  const auto& sky = Atmosphere::Current().sky;
+  if (sky && !camera.backdrop && camera.clear == CameraClear::Sky) {
+    _batcher.SetMode(PaintMode::Replace);
+    Sky::Draw(_batcher, *sky, camera.farPlane / 2);
+  }
+  for (Drawable* drawable : drawables) {
+    const bool canBeHidden = camera.backdrop && drawable->Order() < DrawOrder::kInterface;
+    PaintDrawable(*drawable, canBeHidden ? PaintMode::ColourBehindDepth : PaintMode::Colour);
+  }
+  _batcher.End();
+  return layer;
+}
+
+std::optional<PixelBox> Compositor::Compare(std::span<const Camera* const> cameras,
+                                            std::vector<Layer>& layers, std::vector<bool>& keepsBlur) {
+  if (!_layers || _layers->size() != layers.size()) return std::nullopt;
+
+  PixelBox changed;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    Layer& before = (*_layers)[i];
+    Layer& now = layers[i];
+    if (now.filtered) return std::nullopt;
+
+    const bool same = before.look == now.look;
+    PixelBox own = same ? Differences(before.marks, now.marks) : now.box;
+    // A camera that does not clear works on what those before it painted.
+    const bool seesBelow = cameras[i]->clear == CameraClear::Nothing && !cameras[i]->backdrop;
+    const bool altered = !own.IsEmpty() || (seesBelow && changed.Meets(now.box));
+    if (same && !altered && now.wholeBlur && before.blurred) {
+      keepsBlur[i] = true;
+      now.blurred = std::move(before.blurred);
+    } else if (same && now.drawnAtHalf && before.half && before.blurred) {
+      // Only what changed is drawn again at half size, and the blur spreads it so far.
+      now.halfChanged = Scaled(own, now.box, *before.half);
+      now.half = std::move(before.half);
+      now.blurred = std::move(before.blurred);
+      own = Grown(own, kBlurReach);
+    } else if (now.spreads) {
+      // Its effects read the pixels round any that are painted again.
+      own = now.box;
+    }
+    changed = changed.Around(own.Overlap(now.box));
+  }
+
+  const PixelBox whole = WholeOf(*_frame);
+  changed = changed.Overlap(whole);
+  if (changed.Area() * 100 > whole.Area() * kMostChangedPercent) return std::nullopt;
+  return changed;
+}
+
+void Compositor::Paint(const Camera& camera, std::span<Drawable* const> drawables) {
+  if (camera.target) {
+    TextureStore::WillDrawInto(*camera.target);
+  } else {
+    _layers.reset();
+  }
+  PaintCamera(camera, drawables, nullptr);
+}
+
+void Compositor::PaintCamera(const Camera& camera, std::span<Drawable* const> drawables, Layer* layer) {
+  const Material replacement(camera.replacementShader);
+  Pass pass = PassFor(camera);
+  if (!replacement.shader.empty()) pass.replacement = &replacement;
+
+  const BlurEffect* blur = EnabledEffect<BlurEffect>(camera);
+  const float blurFactor = BlurFactor(blur);
+  const Texture* half = nullptr;
+  if (DrawsAtHalf(camera, drawables)) {
+    half = &Spare(pass.box, 2);
+    if (layer) {
+      // Kept, so that a later frame need draw again only what changes.
+      if (!layer->half || layer->half->Size() != half->Size()) {
+        layer->half = Texture::RenderTarget(half->Width(), half->Height());
+      }
+      half = layer->half.get();
+    }
+  }
   Pass drawn = pass;
-  if (drawnAtHalf) {
-    drawn.target = &Spare(pass.box, 2);
-    drawn.box = WholeOf(*drawn.target);
+  if (half) {
+    drawn.target = half;
+    drawn.box = WholeOf(*half);
   }
 
   PaintBackground(camera, drawn);
@@ -119,7 +320,7 @@ void Compositor::Paint(const Camera& camera, std::span<Drawable* const> drawable
 
   if (const auto* bloom = EnabledEffect<BloomEffect>(camera)) Bloom(drawn, *bloom, drawables);
   if (const auto* filter = EnabledEffect<FilterEffect>(camera)) Filter(drawn, filter->material);
-  if (blur) Blur(pass, blurFactor, drawnAtHalf);
+  if (blur) Blur(pass, blurFactor, half, layer);
 }
 
 Pass Compositor::PassFor(const Camera& camera) const {
@@ -198,20 +399,26 @@ void Compositor::Filter(const Pass& pass, const Material& material) {
   Cover(*pass.target, pass.box, {.texture = &picture, .material = &material}, PaintMode::Replace);
 }
 
-void Compositor::Blur(const Pass& pass, float factor, bool drawnAtHalf) {
+void Compositor::Blur(const Pass& pass, float factor, const Texture* drawnAtHalf, Layer* layer) {
   // A step wider than one pixel skips pixels, so it must follow a narrow one.
   constexpr std::array kSteps{1.0f, 1.5f};
   if (factor <= 0) return;
 
   // Halved twice, so that every pixel counts and nothing sparkles as the camera moves.
-  const Texture& half = Spare(pass.box, 2);
-  const Texture& quarter = Spare(pass.box, 4);
+  const Texture& half = drawnAtHalf ? *drawnAtHalf : Spare(pass.box, 2);
+  const Texture* quarter = &Spare(pass.box, 4);
+  if (layer && layer->wholeBlur) {
+    const Vec2 size = quarter->Size();
+    if (!layer->blurred || layer->blurred->Size() != size)
+      layer->blurred = Texture::RenderTarget(size.x, size.y);
+    quarter = layer->blurred.get();
+  }
   if (!drawnAtHalf) Copy(*pass.target, pass.box, half);
-  Copy(half, WholeOf(half), quarter);
-  for (const float step : kSteps) Soften(quarter, Spare(pass.box, 4, 1), step * factor);
+  Copy(half, WholeOf(half), *quarter);
+  for (const float step : kSteps) Soften(*quarter, Spare(pass.box, 4, 1), step * factor);
 
   const float opacity = std::min(factor / kFullyFadedIn, 1.0f);
-  Cover(*pass.target, pass.box, {.texture = &quarter, .tint = {1, 1, 1, opacity}},
+  Cover(*pass.target, pass.box, {.texture = quarter, .tint = {1, 1, 1, opacity}},
         opacity < 1 ? PaintMode::Colour : PaintMode::Replace);
 }
 

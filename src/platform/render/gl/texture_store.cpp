@@ -93,12 +93,22 @@ unsigned TextureStore::FramebufferOf(const Texture& target) {
   return target._framebuffer;
 }
 
+void TextureStore::WillDrawInto(const Texture& target) { target._version = NewVersion(); }
+
+std::uint64_t TextureStore::NewVersion() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 void TextureStore::Load(const Texture& texture) {
   Generate(texture);
   if (texture._kind == Texture::Kind::File) return LoadFile(texture);
   texture._residentBytes = Allocate(texture.BytesPerPixel() == 1 ? GL_R8 : GL_RGBA8, texture._width,
                                     texture._height, texture._options);
-  if (texture._kind == Texture::Kind::RenderTarget) return AttachFramebuffer(texture);
+  if (texture._kind == Texture::Kind::RenderTarget) {
+    WillDrawInto(texture);
+    return AttachFramebuffer(texture);
+  }
   texture._staleBegin = 0;
   texture._staleEnd = texture._height;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 class Texture;
 
@@ -11,6 +12,10 @@ class TextureStore {
   static void Bind(const Texture& texture, int unit);
   // The framebuffer of a render target. Throws for any other texture.
   static unsigned FramebufferOf(const Texture& target);
+
+  // Says that a render target's pixels are about to change (Texture::Version).
+  static void WillDrawInto(const Texture& target);
+  static std::uint64_t NewVersion();
 
   static void Release(const Texture& texture);
   static void ReleaseUnused();
