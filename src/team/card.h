@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "board/rules/ranks.h"
+#include "board/rules/suits.h"
 #include "platform/math/vectors.h"
 #include "platform/scene/component.h"
 #include "team/actions/user_action.h"
 #include "team/card_stats.h"
-#include "team/ranks.h"
-#include "team/suits.h"
 
 class CanvasGroup;
 class Image;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "board/rules/suits.h"
 #include "platform/math/color.h"
-#include "team/suits.h"
 
 namespace Vantu {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "team/suits.h"
+#include "board/rules/suits.h"
 
 struct TeamMember {
   Vantu::Suits suit = Vantu::Suits::Diamonds;

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "board/rules/ranks.h"
+#include "board/rules/suits.h"
 #include "core/observables/observable.h"
 #include "platform/base/enum_names.h"
 #include "platform/render/sprite.h"
 #include "platform/text/text_style.h"
-#include "team/ranks.h"
-#include "team/suits.h"
 
 BOOST_DEFINE_ENUM_CLASS(DeckFormats, English, French, German, Russian)
 

@@ -1,9 +1,9 @@
 // Makes playing cards from their template.
 #pragma once
 
+#include "board/rules/ranks.h"
+#include "board/rules/suits.h"
 #include "platform/scene/template.h"
-#include "team/ranks.h"
-#include "team/suits.h"
 
 class UIPlayingCard;
 

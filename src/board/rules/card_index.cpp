@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "board/rules/ranks.h"
+#include "board/rules/suits.h"
 #include "platform/math/scalars.h"
-#include "team/ranks.h"
-#include "team/suits.h"
 
 namespace Vantu {
 

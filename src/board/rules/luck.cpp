@@ -81,4 +81,11 @@ int DiscardCandidates(const Rule& rule, int battleIndex, int turnsWithoutMeld) {
   return CandidatesBetween(settings.worst, settings.best, turnsWithoutMeld, settings.maxTurns);
 }
 
+auto Rule::FindOverrideForBattle(int battleIndex) const -> const Override* {
+  const auto found = std::ranges::find_if(overrides, [battleIndex](const Override& range) {
+    return range.minBattle <= battleIndex && battleIndex <= range.maxBattle;
+  });
+  return found == overrides.end() ? nullptr : &*found;
+}
+
 }  // namespace Vantu::Luck

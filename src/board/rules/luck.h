@@ -6,11 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "game/config/game_config_data.h"
+#include "board/rules/luck_rule.h"
 
 namespace Vantu::Luck {
-
-using Rule = GameConfigData::Luck::Rule;
 
 // 2 for each card of the hand that it pairs with or lies next to, and 1 for each that is two steps away.
 int FitWithHand(int card, std::span<const int> hand);

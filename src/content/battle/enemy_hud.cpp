@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/rules/suits.h"
 #include "content/kit/kit.h"
 #include "core/extensions/text.h"
 #include "platform/math/scalars.h"
@@ -9,7 +10,6 @@
 #include "platform/scene/template.h"
 #include "platform/skeleton/clip_player.h"
 #include "platform/widgets/canvas_group.h"
-#include "team/suits.h"
 
 namespace {
 

@@ -27,12 +27,6 @@ const GameConfigData::ChestInfo* GameConfigData::Chests::operator[](std::string_
   return kinds.ValueOr(name, nullptr);
 }
 
-auto GameConfigData::Luck::Rule::FindOverrideForBattle(int battleIndex) const -> const Override* {
-  return FirstWhere(overrides, [battleIndex](const Override& range) {
-    return range.minBattle <= battleIndex && battleIndex <= range.maxBattle;
-  });
-}
-
 auto GameConfigData::Ads::FindInterstitial(const std::function<bool(const Ad&)>& accepts) const -> const Ad* {
   return FirstWhere(interstitials, accepts);
 }

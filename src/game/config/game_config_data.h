@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/rules/luck_rule.h"
 #include "core/util/epoch_timestamp.h"
 #include "core/util/ranges.h"
 #include "economy/prize_wheel/prize_wheel_definition.h"
@@ -257,23 +258,7 @@ struct GameConfigData {
   };
 
   struct Luck {
-    struct Rule {
-      struct Override {
-        int maxTurns = 0;
-        int minBattle = 0;
-        int maxBattle = 0;
-        int worst = 0;
-        int best = 0;
-      };
-
-      int maxTurns = 0;
-      int worst = 0;
-      int best = 0;
-      std::vector<Override> overrides;
-
-      // The first whose range holds the battle, both ends included.
-      const Override* FindOverrideForBattle(int battleIndex) const;
-    };
+    using Rule = Vantu::Luck::Rule;
     using Discard = Rule;
     using Redeal = Rule;
 

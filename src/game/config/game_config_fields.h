@@ -5,6 +5,11 @@
 #include "game/config/game_config_data.h"
 #include "platform/data/record.h"
 
+namespace Vantu::Luck {
+BOOST_DESCRIBE_STRUCT(Rule::Override, (), (maxTurns, minBattle, maxBattle, worst, best))
+BOOST_DESCRIBE_STRUCT(Rule, (), (maxTurns, worst, best, overrides))
+}  // namespace Vantu::Luck
+
 BOOST_DESCRIBE_STRUCT(GameConfigData::PrivacyPolicy, (), (latestVersion, privacyPolicyUrl, termsOfServiceUrl))
 BOOST_DESCRIBE_STRUCT(GameConfigData::Player, (), (startGold, startRedeals, inactivityShimmerDelay))
 BOOST_DESCRIBE_STRUCT(GameConfigData::Prompts::Review, (), (battleIndices))
@@ -54,8 +59,6 @@ BOOST_DESCRIBE_STRUCT(GameConfigData::SocialMedia::PlatformLinkData, (), (platfo
 BOOST_DESCRIBE_STRUCT(GameConfigData::SocialMedia, (),
                       (platforms, links, showLinksDuringLoading, showAfterBattle))
 BOOST_DESCRIBE_STRUCT(GameConfigData::Zendesk, (), (supportUrl))
-BOOST_DESCRIBE_STRUCT(GameConfigData::Luck::Rule::Override, (), (maxTurns, minBattle, maxBattle, worst, best))
-BOOST_DESCRIBE_STRUCT(GameConfigData::Luck::Rule, (), (maxTurns, worst, best, overrides))
 BOOST_DESCRIBE_STRUCT(GameConfigData::Luck, (), (discard, redeal))
 BOOST_DESCRIBE_STRUCT(GameConfigData::Ads::Ad, (), (id, frequency, minBattle))
 BOOST_DESCRIBE_STRUCT(GameConfigData::Ads, (), (interstitials))

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "board/rules/suits.h"
 #include "platform/base/enum_names.h"
 #include "platform/render/sprite.h"
-#include "team/suits.h"
 
 BOOST_DEFINE_ENUM_CLASS(CreatureCodes, None, Bat, Beetle, Bumblebee, CardHeart, Dodo, Flamingo,
                         RockingHorseFly, SnapDragonfly, Walrus, Bandersnatch, Caterpillar, Dormouse,

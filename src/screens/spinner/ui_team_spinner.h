@@ -6,9 +6,9 @@
 #include <map>
 #include <vector>
 
+#include "board/rules/suits.h"
 #include "core/observables/properties.h"
 #include "platform/routines/routine.h"
-#include "team/suits.h"
 #include "ui/listening_component.h"
 
 class Canvas;
