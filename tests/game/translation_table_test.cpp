@@ -85,7 +85,7 @@ const std::regex kCalleeOfNoTerm(
 // ... or by what keeps it.
 const std::regex kKeeperOfNoTerm(
     R"re(AnalyticsEvent|AddParameter|\bid = |\bPin\b|ScreenId|goName|targetArea|StartNode|Direction|)re"
-    R"re(Locations|[Bb]one|RegionCode)re");
+    R"re(Locations|kInGloomwood|kForGeneratedBattles|[Bb]one|RegionCode)re");
 const std::regex kCapitals(R"re("([A-Z][A-Z0-9_]*[A-Z0-9])")re");
 // "CREATURE" + ...: a part of a term whose whole comes from data.
 const std::regex kJoined(R"re(^\s*\)?\s*\+)re");
