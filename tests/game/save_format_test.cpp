@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/save/save_game_json_serializer.h"
 #include "game/save/save_game_snapshot_asset.h"
+#include "platform/device/files.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -40,6 +41,12 @@ std::string With(const std::string& key, std::string_view value) {
 }
 
 TEST(SaveFormat, EveryKeySurvivesInItsOrder) { EXPECT_EQ(ToJson(FromJson(kFullSave)), kFullSave); }
+
+TEST(SaveFormat, ASaveThatAGameWroteReadsAndWritesBackByteForByte) {
+  const std::optional<std::string> stored = Files::Read(ORVIA_RECORDED_SAVE);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(ToJson(FromJson(*stored)), *stored);
+}
 
 TEST(SaveFormat, WhatIsLeftOutHasADefault) {
   WallClock::Simulate(UtcTime(std::chrono::milliseconds(1'000'321)));

@@ -32,14 +32,9 @@ void PrizeWheelService::OnEnable() {
   Hub::Subscribe<Signals::PrizeWheelPresented>(this, &PrizeWheelService::StartSession);
   Hub::Subscribe<Signals::PlayerSpunPrizeWheel>(this, &PrizeWheelService::OnSpun);
   Hub::Subscribe<Signals::PrizeWheelClosed>(this, &PrizeWheelService::OnClosed);
-  _saveGameService->Register({this, &PrizeWheelService::OnSave}, {this, &PrizeWheelService::OnLoad});
 }
 
-void PrizeWheelService::OnDisable() {
-  Hub::UnsubscribeAll(this);
-  if (!_saveGameService) return;
-  _saveGameService->Unregister({this, &PrizeWheelService::OnSave}, {this, &PrizeWheelService::OnLoad});
-}
+void PrizeWheelService::OnDisable() { Hub::UnsubscribeAll(this); }
 
 bool PrizeWheelService::IsAvailable() const { return Game::Player().BattleIndex() >= kFirstBattleWithWheel; }
 
@@ -62,7 +57,7 @@ bool PrizeWheelService::IsAdAvailable() const {
 // A clock that is set back costs one interval at most.
 int PrizeWheelService::CalcRemainingSeconds() const {
   const double left =
-      static_cast<double>(_lastClaimedInstant) + _claimIntervalSec - static_cast<double>(Now());
+      static_cast<double>(LastClaimedInstant()) + _claimIntervalSec - static_cast<double>(Now());
   return Math::Clamp(Math::CeilToInt(left), 0, std::max(0, _claimIntervalSec));
 }
 
@@ -91,19 +86,12 @@ void PrizeWheelService::ForceRemainingTimeSec(float seconds) {
   logger.Info("Forced prize wheel to {} seconds with {} seconds remaining.", seconds, _remainingSeconds);
 }
 
-// The player writes the same field of the save, so the two must agree.
+std::int64_t PrizeWheelService::LastClaimedInstant() { return Game::Player().lastPrizeWheelClaimUnixTime; }
+
 void PrizeWheelService::SetLastClaim(std::int64_t unixSeconds, bool upload) {
-  Game::Player().lastPrizeWheelClaimUnixTime = _lastClaimedInstant = unixSeconds;
+  Game::Player().lastPrizeWheelClaimUnixTime = unixSeconds;
   StartSession();
   _saveGameService->Save(upload);
-}
-
-void PrizeWheelService::OnSave(Orvia::SaveGameData& data, bool /*isNewUser*/) {
-  data.player->lastPrizeWheelClaimUnixTime = _lastClaimedInstant;
-}
-
-void PrizeWheelService::OnLoad(const Orvia::SaveGameData& data) {
-  _lastClaimedInstant = data.player->lastPrizeWheelClaimUnixTime;
 }
 
 void PrizeWheelRemoteOverride::OnEnable() {

@@ -15,10 +15,6 @@
 class IReadOnlyKeyValueDataStore;
 class IRemoteConfigService;
 
-namespace Orvia {
-struct SaveGameData;
-}
-
 namespace Services {
 class ISaveGameService;
 namespace Ads {
@@ -100,16 +96,14 @@ class PrizeWheelService : public Component, public IPrizeWheelService {
   void OnDisable() override;
   void OnSpun() { ++_activeSession.usedSpins; }
   void OnClosed();
-  void OnSave(Orvia::SaveGameData& data, bool isNewUser);
-  void OnLoad(const Orvia::SaveGameData& data);
 
   int CalcRemainingSeconds() const;
+  // Unix seconds, in UTC unlike the player's timers. The player keeps it, and saves it.
+  static std::int64_t LastClaimedInstant();
   void SetLastClaim(std::int64_t unixSeconds, bool upload);
 
   int _claimIntervalSec = 600;
   int _maxSpins = 1;
-  // In UTC, unlike the player's timers.
-  std::int64_t _lastClaimedInstant = 0;
   PrizeWheelSession _activeSession{nullptr, 0, _maxSpins};
   int _remainingSeconds = 0;
 

@@ -21,101 +21,6 @@ using Orvia::QuestSaveData;
 using Orvia::TaskSaveData;
 using Strings = std::vector<std::string>;
 
-// The whole numbers at the head of a save, in their order there.
-constexpr std::pair<const char*, int PlayerSaveData::*> kCounters[] = {
-    {"saveVersion", &PlayerSaveData::saveVersion},
-    {"playerLevel", &PlayerSaveData::playerLevel},
-    {"magic", &PlayerSaveData::magic},
-    {"gold", &PlayerSaveData::gold},
-    {"keys", &PlayerSaveData::keys},
-    {"pages", &PlayerSaveData::pages},
-    {"redeals", &PlayerSaveData::redeals},
-    {"bonusTurns", &PlayerSaveData::bonusTurns},
-    {"chestSequence", &PlayerSaveData::chestSequence},
-    {"battleIndex", &PlayerSaveData::battleIndex},
-};
-
-// ---- Writing
-
-// A list of two-field records as an object: the first field is the member's name.
-Json PairsAsObject(const auto& records) {
-  Json object = Json::Object{};
-  for (const auto& [name, value] : records) object.Set(fmt::to_string(name), value);
-  return object;
-}
-
-void WriteHead(const PlayerSaveData& player, Json& save) {
-  save.Set("firstClientVersion", player.firstClientVersion.ToString());
-  for (const auto& [key, counter] : kCounters) save.Set(key, player.*counter);
-  save.Set("displayName", player.displayName);
-  save.Set("starRating", player.starRating);
-  save.Set("linkedAccount", Json::Object{});  // A token is never written.
-  save.Set("battleStats", ::ToJson(player.currentBattle));
-  save.Set("purchases", ::ToJson(player.purchases));
-  save.Set("engagementLog", ::ToJson(player.engagementLog));
-  save.Set("activeObjectives", ::ToJson(player.activeObjectives));
-  save.Set("completedObjectives", ::ToJson(player.completedObjectives));
-  save.Set("completedQuests", ::ToJson(player.completedQuests));
-  save.Set("rpgMapPositionX", player.rpgMapPosition.x);
-  save.Set("rpgMapPositionY", player.rpgMapPosition.y);
-  save.Set("rpgMapPositionZ", player.rpgMapPosition.z);
-}
-
-void WriteBelongings(const PlayerSaveData& player, Json& save) {
-  save.Set("cards", ::ToJson(player.cards));
-  save.Set("team", ::ToJson(player.team));
-  save.Set("boosts", PairsAsObject(player.boosts));
-  save.Set("chestRewards", PairsAsObject(player.chestRewards));
-
-  // As text, which keeps all 64 bits through any reader.
-  Json& timers = save.Set("timers", Json::Object{});
-  for (const auto& [id, endTime] : player.timers) timers.Set(id, std::to_string(endTime));
-  save.Set("timernotifications", PairsAsObject(player.timerNotifications));
-  Json& lengths = save.Set("timerlengths", Json::Object{});
-  for (const auto& [id, seconds] : player.timerLengths) lengths.Set(id, std::to_string(seconds));
-}
-
-void WriteHistory(const PlayerSaveData& player, Json& save) {
-  save.Set("creatureBattleScore", PairsAsObject(player.creatureBattleScores));
-  save.Set("creatureBossBattleScore", PairsAsObject(player.creatureBossBattleScore));
-  save.Set("creatureUsages", PairsAsObject(player.creatureUsages));
-  save.Set("lifetimeStats", ::ToJson(player.lifetimeStats));
-  save.Set("pushNotificationPromptServed", player.pushNotificationPromptServed);
-  save.Set("iapEngagementSecsAcc", player.iapEngagementSecsAcc);
-  save.Set("privacyPolicyOptInVersion", player.privacyPolicyOptInVersion);
-  save.Set("lastTimePrizeWheelClaimed", player.lastPrizeWheelClaimUnixTime);
-  save.Set("surveyIds", ::ToJson(player.surveyIds));
-
-  Json& rewards = save.Set("claimedRewards", Json::Array{});
-  for (const auto& [type, timestamp, contents] : player.claimedRewards) {
-    rewards.Add(Json::Object{{"type", type}, {"contents", contents}, {"timestamp", timestamp}});
-  }
-}
-
-void WriteMap(const MapSaveData& map, Json& save) {
-  save.Set("mapController", Json::Object{{"cameraDistance", map.cameraDistance},
-                                         {"cameraFocusX", map.cameraFocus.x},
-                                         {"cameraFocusY", map.cameraFocus.y},
-                                         {"cameraFocusZ", map.cameraFocus.z}});
-}
-
-void WriteTasks(const TaskSaveData& tasks, Json& save) {
-  Json& completed = save.Set("taskCompleteArray", Json::Array{});
-  for (const CompletedTaskInfo& task : tasks.completedTasks) {
-    completed.Add(Json::Object{{task.TaskID, task.ChoiceIndex}});
-  }
-  save.Set("activeTaskArray", ::ToJson(tasks.activeTasks));
-}
-
-void WriteQuests(const QuestSaveData& quests, Json& save) {
-  Json& quest = save.Set("quest", Json::Object{{"seed", quests.seed}});
-  if (const auto& log = quests.battleLog) {
-    quest.Set("battleLog", Json::Object{{"version", log->version}, {"data", Base64::Encode(log->data)}});
-  }
-}
-
-// ---- Reading
-
 [[noreturn]] void Refuse(std::string_view key, std::string_view complaint) {
   throw std::runtime_error(fmt::format("The save's \"{}\" {}.", key, complaint));
 }
@@ -215,108 +120,281 @@ void ReadTimers(const Field& object, std::vector<Timer>& timers) {
   }
 }
 
-void ReadHead(const Field& save, PlayerSaveData& player) {
-  const std::string version = save["firstClientVersion"].String();
-  player.firstClientVersion =
-      version.empty() ? Game::Player().FirstClientVersion() : Modules::Versioning::Version::Parse(version);
-  for (const auto& [key, counter] : kCounters) player.*counter = save[key].Int();
-  if (!save["redeals"].IsPresent()) player.redeals = Game::Config().Data().player.startRedeals;
-
-  player.displayName = save["displayName"].String();
-  player.starRating = save["starRating"].Int();
-  player.linkedAccount.fbUserToken = save["linkedAccount"]["fbUserToken"].String();
-  player.currentBattle = save["battleStats"].Record<BattleStats>();
-  player.purchases = save["purchases"].Record<UserPurchases>();
-  player.engagementLog = save["engagementLog"].Record<UserEngagementLog>();
-  player.activeObjectives = ReadStrings(save["activeObjectives"].Required());
-  player.completedObjectives = ReadStrings(save["completedObjectives"].Required());
-  player.completedQuests = ReadStrings(save["completedQuests"]);
-  player.rpgMapPosition = {save["rpgMapPositionX"].Float(), save["rpgMapPositionY"].Float(),
-                           save["rpgMapPositionZ"].Float()};
+// A list of two-field records as an object: the first field is the member's name.
+Json PairsAsObject(const auto& records) {
+  Json object = Json::Object{};
+  for (const auto& [name, value] : records) object.Set(fmt::to_string(name), value);
+  return object;
 }
 
-void ReadBelongings(const Field& save, PlayerSaveData& player) {
-  for (const Field& card : save["cards"].Required().Items()) {
-    AddOnce(player.cards,
-            {card["name"].String(), card["currentLevel"].Int(), card["xp"].Int(), card["shards"].Int()});
-  }
-  player.team = ReadStrings(save["team"].Required());
-  ReadCounts(save["boosts"], player.boosts);
+// ---- The keys
 
-  for (const Field& chest : save["chestRewards"].Members()) {
-    const std::optional<int> slot = ParseDecimal<int>(chest.Key());
-    if (!slot) Refuse("chestRewards", "has a slot that is no number");
-    player.chestRewards.push_back({*slot, chest.String()});
-  }
-  ReadTimers(save["timers"], player.timers);
-  for (const Field& notification : save["timernotifications"].Members()) {
-    player.timerNotifications.push_back({std::string(notification.Key()), notification.String()});
-  }
-  ReadTimers(save["timerlengths"], player.timerLengths);
+// One key of a part of the save, named here and nowhere else: how its value is written, and how it is read
+// back. A read may refuse the whole file.
+template <class Part>
+struct Key {
+  const char* name;
+  Json (*write)(const Part&);
+  void (*read)(const Field&, Part&);
+};
+
+template <class>
+struct MemberOf;
+template <class Part, class Type>
+struct MemberOf<Type Part::*> {
+  using PartType = Part;
+  using ValueType = Type;
+};
+
+template <auto kMember>
+using PartOf = typename MemberOf<decltype(kMember)>::PartType;
+template <auto kMember>
+using ValueOf = typename MemberOf<decltype(kMember)>::ValueType;
+
+// A number, a flag or a text. A 64-bit number may have been written with a fraction, and is rounded.
+template <auto kMember>
+constexpr Key<PartOf<kMember>> Plain(const char* name) {
+  using Part = PartOf<kMember>;
+  return {name, [](const Part& part) { return Json(part.*kMember); },
+          [](const Field& field, Part& part) {
+            using Value = ValueOf<kMember>;
+            if constexpr (std::is_same_v<Value, bool>)
+              part.*kMember = field.Bool();
+            else if constexpr (std::is_same_v<Value, float>)
+              part.*kMember = field.Float();
+            else if constexpr (std::is_same_v<Value, std::int64_t>)
+              part.*kMember = field.NearestInt64();
+            else if constexpr (std::is_same_v<Value, std::string>)
+              part.*kMember = field.String();
+            else {
+              static_assert(std::is_same_v<Value, int>, "a plain key is a flag, a number or a text");
+              part.*kMember = field.Int();
+            }
+          }};
 }
 
-void ReadHistory(const Field& save, PlayerSaveData& player) {
-  ReadCounts(save["creatureBattleScore"], player.creatureBattleScores);
-  ReadCounts(save["creatureBossBattleScore"], player.creatureBossBattleScore);
-  ReadCounts(save["creatureUsages"], player.creatureUsages);
-  player.lifetimeStats = save["lifetimeStats"].Record<LifetimeStats>();
-  player.pushNotificationPromptServed = save["pushNotificationPromptServed"].Bool();
-  player.iapEngagementSecsAcc = save["iapEngagementSecsAcc"].Float();
-  player.privacyPolicyOptInVersion = save["privacyPolicyOptInVersion"].Int();
-  player.lastPrizeWheelClaimUnixTime = save["lastTimePrizeWheelClaimed"].NearestInt64();
-  player.surveyIds = ReadStringSet(save["surveyIds"]);
-
-  for (const Field& item : save["claimedRewards"].Items()) {
-    const Field reward = item.Required();
-    player.claimedRewards.push_back(
-        {reward["type"].String("unknown"), reward["timestamp"].NearestInt64(), reward["contents"].String()});
-  }
+// A record of the game's own, whose fields are named as its keys.
+template <auto kMember>
+constexpr Key<PartOf<kMember>> Record(const char* name) {
+  using Part = PartOf<kMember>;
+  return {name, [](const Part& part) { return ::ToJson(part.*kMember); },
+          [](const Field& field, Part& part) { part.*kMember = field.Record<ValueOf<kMember>>(); }};
 }
 
-void ReadMap(const Field& save, MapSaveData& map) {
-  const Field camera = save["mapController"];
-  map.cameraDistance = camera["cameraDistance"].Float();
-  map.cameraFocus = {camera["cameraFocusX"].Float(), camera["cameraFocusY"].Float(),
-                     camera["cameraFocusZ"].Float()};
+enum class Presence { Optional, Required };
+
+template <auto kMember, Presence kPresence = Presence::Optional>
+constexpr Key<PartOf<kMember>> List(const char* name) {
+  using Part = PartOf<kMember>;
+  return {name, [](const Part& part) { return ::ToJson(part.*kMember); },
+          [](const Field& field, Part& part) {
+            part.*kMember = ReadStrings(kPresence == Presence::Required ? field.Required() : field);
+          }};
 }
+
+// Names with a count each, as one object.
+template <auto kMember>
+constexpr Key<PartOf<kMember>> Counts(const char* name) {
+  using Part = PartOf<kMember>;
+  return {name, [](const Part& part) { return PairsAsObject(part.*kMember); },
+          [](const Field& field, Part& part) { ReadCounts(field, part.*kMember); }};
+}
+
+// Names with a number of seconds each, as text, which keeps all 64 bits through any reader.
+template <auto kMember>
+constexpr Key<PartOf<kMember>> Seconds(const char* name) {
+  using Part = PartOf<kMember>;
+  return {name,
+          [](const Part& part) {
+            Json object = Json::Object{};
+            for (const auto& [id, seconds] : part.*kMember) object.Set(id, std::to_string(seconds));
+            return object;
+          },
+          [](const Field& field, Part& part) { ReadTimers(field, part.*kMember); }};
+}
+
+// One axis of a position that the file keeps as three numbers.
+template <auto kMember, glm::length_t kAxis>
+constexpr Key<PartOf<kMember>> Axis(const char* name) {
+  using Part = PartOf<kMember>;
+  return {name, [](const Part& part) { return Json((part.*kMember)[kAxis]); },
+          [](const Field& field, Part& part) { (part.*kMember)[kAxis] = field.Float(); }};
+}
+
+// The player's part, in the order of the file.
+const Key<PlayerSaveData> kPlayerKeys[] = {
+    {"firstClientVersion",
+     [](const PlayerSaveData& player) { return Json(player.firstClientVersion.ToString()); },
+     [](const Field& field, PlayerSaveData& player) {
+       const std::string version = field.String();
+       player.firstClientVersion = version.empty() ? Game::Player().FirstClientVersion()
+                                                   : Modules::Versioning::Version::Parse(version);
+     }},
+    Plain<&PlayerSaveData::saveVersion>("saveVersion"),
+    Plain<&PlayerSaveData::playerLevel>("playerLevel"),
+    Plain<&PlayerSaveData::magic>("magic"),
+    Plain<&PlayerSaveData::gold>("gold"),
+    Plain<&PlayerSaveData::keys>("keys"),
+    Plain<&PlayerSaveData::pages>("pages"),
+    {"redeals", [](const PlayerSaveData& player) { return Json(player.redeals); },
+     [](const Field& field, PlayerSaveData& player) {
+       player.redeals = field.IsPresent() ? field.Int() : Game::Config().Data().player.startRedeals;
+     }},
+    Plain<&PlayerSaveData::bonusTurns>("bonusTurns"),
+    Plain<&PlayerSaveData::chestSequence>("chestSequence"),
+    Plain<&PlayerSaveData::battleIndex>("battleIndex"),
+    Plain<&PlayerSaveData::displayName>("displayName"),
+    Plain<&PlayerSaveData::starRating>("starRating"),
+    {"linkedAccount",
+     [](const PlayerSaveData&) { return Json(Json::Object{}); },  // A token is never written.
+     [](const Field& field, PlayerSaveData& player) {
+       player.linkedAccount.fbUserToken = field["fbUserToken"].String();
+     }},
+    Record<&PlayerSaveData::currentBattle>("battleStats"),
+    Record<&PlayerSaveData::purchases>("purchases"),
+    Record<&PlayerSaveData::engagementLog>("engagementLog"),
+    List<&PlayerSaveData::activeObjectives, Presence::Required>("activeObjectives"),
+    List<&PlayerSaveData::completedObjectives, Presence::Required>("completedObjectives"),
+    List<&PlayerSaveData::completedQuests>("completedQuests"),
+    Axis<&PlayerSaveData::rpgMapPosition, 0>("rpgMapPositionX"),
+    Axis<&PlayerSaveData::rpgMapPosition, 1>("rpgMapPositionY"),
+    Axis<&PlayerSaveData::rpgMapPosition, 2>("rpgMapPositionZ"),
+    {"cards", [](const PlayerSaveData& player) { return ::ToJson(player.cards); },
+     [](const Field& field, PlayerSaveData& player) {
+       for (const Field& card : field.Required().Items()) {
+         AddOnce(player.cards,
+                 {card["name"].String(), card["currentLevel"].Int(), card["xp"].Int(), card["shards"].Int()});
+       }
+     }},
+    List<&PlayerSaveData::team, Presence::Required>("team"),
+    Counts<&PlayerSaveData::boosts>("boosts"),
+    {"chestRewards", [](const PlayerSaveData& player) { return PairsAsObject(player.chestRewards); },
+     [](const Field& field, PlayerSaveData& player) {
+       for (const Field& chest : field.Members()) {
+         const std::optional<int> slot = ParseDecimal<int>(chest.Key());
+         if (!slot) Refuse("chestRewards", "has a slot that is no number");
+         player.chestRewards.push_back({*slot, chest.String()});
+       }
+     }},
+    Seconds<&PlayerSaveData::timers>("timers"),
+    {"timernotifications",
+     [](const PlayerSaveData& player) { return PairsAsObject(player.timerNotifications); },
+     [](const Field& field, PlayerSaveData& player) {
+       for (const Field& notification : field.Members()) {
+         player.timerNotifications.push_back({std::string(notification.Key()), notification.String()});
+       }
+     }},
+    Seconds<&PlayerSaveData::timerLengths>("timerlengths"),
+    Counts<&PlayerSaveData::creatureBattleScores>("creatureBattleScore"),
+    Counts<&PlayerSaveData::creatureBossBattleScore>("creatureBossBattleScore"),
+    Counts<&PlayerSaveData::creatureUsages>("creatureUsages"),
+    Record<&PlayerSaveData::lifetimeStats>("lifetimeStats"),
+    Plain<&PlayerSaveData::pushNotificationPromptServed>("pushNotificationPromptServed"),
+    Plain<&PlayerSaveData::iapEngagementSecsAcc>("iapEngagementSecsAcc"),
+    Plain<&PlayerSaveData::privacyPolicyOptInVersion>("privacyPolicyOptInVersion"),
+    Plain<&PlayerSaveData::lastPrizeWheelClaimUnixTime>("lastTimePrizeWheelClaimed"),
+    {"surveyIds", [](const PlayerSaveData& player) { return ::ToJson(player.surveyIds); },
+     [](const Field& field, PlayerSaveData& player) { player.surveyIds = ReadStringSet(field); }},
+    {"claimedRewards",
+     [](const PlayerSaveData& player) {
+       Json rewards = Json::Array{};
+       for (const auto& [type, timestamp, contents] : player.claimedRewards) {
+         rewards.Add(Json::Object{{"type", type}, {"contents", contents}, {"timestamp", timestamp}});
+       }
+       return rewards;
+     },
+     [](const Field& field, PlayerSaveData& player) {
+       for (const Field& item : field.Items()) {
+         const Field reward = item.Required();
+         player.claimedRewards.push_back({reward["type"].String("unknown"),
+                                          reward["timestamp"].NearestInt64(), reward["contents"].String()});
+       }
+     }},
+};
+
+const Key<MapSaveData> kMapKeys[] = {
+    {"mapController",
+     [](const MapSaveData& map) {
+       return Json(Json::Object{{"cameraDistance", map.cameraDistance},
+                                {"cameraFocusX", map.cameraFocus.x},
+                                {"cameraFocusY", map.cameraFocus.y},
+                                {"cameraFocusZ", map.cameraFocus.z}});
+     },
+     [](const Field& camera, MapSaveData& map) {
+       map.cameraDistance = camera["cameraDistance"].Float();
+       map.cameraFocus = {camera["cameraFocusX"].Float(), camera["cameraFocusY"].Float(),
+                          camera["cameraFocusZ"].Float()};
+     }},
+};
 
 // A garbled task entry costs at most the choice of one building, so it is passed over (or read as the first
 // building) where a wrong kind elsewhere refuses the file. The lists themselves must still be lists.
-void ReadTasks(const Field& save, TaskSaveData& tasks) {
-  for (const Field& entry : save["taskCompleteArray"].Items()) {
-    if (!entry.Raw().IsObject()) continue;
-    for (const Field& task : entry.Members()) {
-      AddOnce(tasks.completedTasks, {std::string(task.Key()), task.Raw().AsInt(0)});
-    }
-  }
-  for (const Field& task : save["activeTaskArray"].Items()) {
-    if (task.Raw().IsString()) AddOnce(tasks.activeTasks, task.Raw().AsString());
-  }
+const Key<TaskSaveData> kTaskKeys[] = {
+    {"taskCompleteArray",
+     [](const TaskSaveData& tasks) {
+       Json completed = Json::Array{};
+       for (const CompletedTaskInfo& task : tasks.completedTasks) {
+         completed.Add(Json::Object{{task.TaskID, task.ChoiceIndex}});
+       }
+       return completed;
+     },
+     [](const Field& field, TaskSaveData& tasks) {
+       for (const Field& entry : field.Items()) {
+         if (!entry.Raw().IsObject()) continue;
+         for (const Field& task : entry.Members()) {
+           AddOnce(tasks.completedTasks, {std::string(task.Key()), task.Raw().AsInt(0)});
+         }
+       }
+     }},
+    {"activeTaskArray", [](const TaskSaveData& tasks) { return ::ToJson(tasks.activeTasks); },
+     [](const Field& field, TaskSaveData& tasks) {
+       for (const Field& task : field.Items()) {
+         if (task.Raw().IsString()) AddOnce(tasks.activeTasks, task.Raw().AsString());
+       }
+     }},
+};
+
+const Key<QuestSaveData> kQuestKeys[] = {
+    {"quest",
+     [](const QuestSaveData& quests) {
+       Json quest = Json::Object{{"seed", quests.seed}};
+       if (const auto& log = quests.battleLog) {
+         quest.Set("battleLog", Json::Object{{"version", log->version}, {"data", Base64::Encode(log->data)}});
+       }
+       return quest;
+     },
+     [](const Field& quest, QuestSaveData& quests) {
+       // A save without a seed gets one from the clock.
+       const auto millisecond = WallClock::Local().time_since_epoch() % std::chrono::seconds(1);
+       quests.seed = quest["seed"].Int(static_cast<int>(millisecond.count()));
+
+       const Field log = quest["battleLog"];
+       if (!log.IsPresent()) return;
+       std::optional<Bytes> bytes = Base64::Decode(log["data"].String());
+       if (!bytes) Refuse("battleLog", "is not Base64");
+       quests.battleLog = Orvia::BinaryBlob::Create(log["version"].Int(), std::move(*bytes));
+     }},
+};
+
+template <class Part, std::size_t kCount>
+void WritePart(const Key<Part> (&keys)[kCount], const std::shared_ptr<Part>& part, Json& save) {
+  if (!part) return;
+  for (const Key<Part>& key : keys) save.Set(key.name, key.write(*part));
 }
 
-void ReadQuests(const Field& save, QuestSaveData& quests) {
-  const auto millisecond = WallClock::Local().time_since_epoch() % std::chrono::seconds(1);
-  quests.seed = save["quest"]["seed"].Int(static_cast<int>(millisecond.count()));
-
-  const Field log = save["quest"]["battleLog"];
-  if (!log.IsPresent()) return;
-  std::optional<Bytes> bytes = Base64::Decode(log["data"].String());
-  if (!bytes) Refuse("battleLog", "is not Base64");
-  quests.battleLog = Orvia::BinaryBlob::Create(log["version"].Int(), std::move(*bytes));
+template <class Part, std::size_t kCount>
+void ReadPart(const Key<Part> (&keys)[kCount], const Field& save, Part& part) {
+  for (const Key<Part>& key : keys) key.read(save[key.name], part);
 }
 
 }  // namespace
 
 std::string ToJson(const Orvia::SaveGameData& data) {
   Json save = Json::Object{};
-  if (data.player) {
-    WriteHead(*data.player, save);
-    WriteBelongings(*data.player, save);
-    WriteHistory(*data.player, save);
-  }
-  if (data.map) WriteMap(*data.map, save);
-  if (data.task) WriteTasks(*data.task, save);
-  if (data.quest) WriteQuests(*data.quest, save);
+  WritePart(kPlayerKeys, data.player, save);
+  WritePart(kMapKeys, data.map, save);
+  WritePart(kTaskKeys, data.task, save);
+  WritePart(kQuestKeys, data.quest, save);
   return save.Text();
 }
 
@@ -333,12 +411,10 @@ Orvia::SaveGameData FromJson(std::string_view text) {
 
   const Field save("whole", *json);
   const auto data = Orvia::SaveGameData::Create();
-  ReadHead(save, *data.player);
-  ReadBelongings(save, *data.player);
-  ReadHistory(save, *data.player);
-  ReadMap(save, *data.map);
-  ReadTasks(save, *data.task);
-  ReadQuests(save, *data.quest);
+  ReadPart(kPlayerKeys, save, *data.player);
+  ReadPart(kMapKeys, save, *data.map);
+  ReadPart(kTaskKeys, save, *data.task);
+  ReadPart(kQuestKeys, save, *data.quest);
   return data;
 }
 
