@@ -72,6 +72,7 @@ class GameBoard final : public Component {
 
   // ---- The battle scene, found by name when the board starts. An object is its own rectangle.
 
+  // The running board, set as it wakes. The game reaches it through the hub, as Game::Board().
   static inline Ref<GameBoard> instance;
   static inline Ref<Camera> Camera2D, Camera_3DCards;
   static inline Node GameCanvas, CardCanvas, CardsInHandWrapper, CharacterAvatarWrapper;

@@ -112,7 +112,7 @@ void Card::DressAvatar() {
   weakenedRT->SetActive(false);
   ShowWeaknessTurns();
 
-  const bool tutorialForbids = GameBoard::instance && GameBoard::instance->TUTORIAL_DISABLE_SPECIAL_MOVES;
+  const bool tutorialForbids = Game::Board() && Game::Board()->TUTORIAL_DISABLE_SPECIAL_MOVES;
   powerFrameRT->SetActive(!tutorialForbids && Game::Player().BattleIndex() >= kFirstBattleWithPowers);
   powerText->text = getTranslatedName();
 
@@ -122,12 +122,12 @@ void Card::DressAvatar() {
 
 void Card::Update() {
   if (!cardImage) return;
-  if (GameBoard::instance) UpdateLook();
+  if (Game::Board()) UpdateLook();
   Move();
 }
 
 void Card::UpdateLook() {
-  const GameBoard& board = *GameBoard::instance;
+  const GameBoard& board = *Game::Board();
   const int attack = board.getCreatureAttackValue(this);
   const int selected = board.selectedCardsInHandCount();
   // A tutorial keeps the team as it is until a whole meld has been selected.

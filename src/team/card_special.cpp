@@ -26,7 +26,7 @@ bool IsFacingEnemies() {
 
 // Too few cards for a meld are selected.
 bool IsDiscarding() {
-  const int selected = GameBoard::instance->selectedCardsInHandCount();
+  const int selected = Game::Board()->selectedCardsInHandCount();
   return selected == 1 || selected == 2;
 }
 
@@ -35,7 +35,7 @@ bool IsUnlocked(const CardStats& stats, int specialIndex) {
 }
 
 States WhyNot(const CardStats& stats, int specialIndex) {
-  const Ref<GameBoard> board = GameBoard::instance;
+  const Ref<GameBoard> board = Game::Board();
   if (UIPowerSelectionScreen::isVisible()) return States::InterruptingSpecial;
   if (!IsFacingEnemies()) return States::Walking;
   if (board->ENEMY_TURN) return States::EnemyTurn;
@@ -61,7 +61,7 @@ void Card::OnPressed() {
 }
 
 void Card::performSpecialMove() {
-  const Ref<GameBoard> board = GameBoard::instance;
+  const Ref<GameBoard> board = Game::Board();
   const bool tutorialForbids = board->TUTORIAL_DISABLE_SPECIAL_MOVES || board->TUTORIAL_TOUCH_TEAM_DISABLED;
   States reason = States::Blocked;
   if (tutorialForbids || !canPerformSpecialMove(0, reason)) {
@@ -81,7 +81,7 @@ bool Card::canPerformSpecialMove(int specialIndex, States& reason) const {
 void Card::useSpecialPower() { UIPowerSelectionScreen::instance->show(this); }
 
 bool Card::performSpecialMove(int specialIndex) {
-  if (GameBoard::instance->TUTORIAL_DISABLE_SPECIAL_MOVES) return false;
+  if (Game::Board()->TUTORIAL_DISABLE_SPECIAL_MOVES) return false;
   if (!IsFacingEnemies() || !IsUnlocked(stats, specialIndex)) return false;
 
   stats.consumed = true;

@@ -7,6 +7,7 @@
 #include "board/cards/card_service.h"
 #include "board/game_board.h"
 #include "fx/sprites/animated_fx.h"
+#include "game/game.h"
 #include "platform/math/scalars.h"
 #include "platform/particles/ribbon_trail.h"
 #include "platform/render/camera.h"
@@ -136,7 +137,7 @@ bool DragDropCard::cardsStillAnimating() const {
 
 void DragDropCard::giveToHat() {
   constexpr Vec2 kBottomOfHat{0, 40};
-  BeginHatFlight(Vec2(GameBoard::instance->discardHatIconPosition()) + kBottomOfHat);
+  BeginHatFlight(Vec2(Game::Board()->discardHatIconPosition()) + kBottomOfHat);
   discardedIntoHat = true;
 }
 
@@ -230,7 +231,7 @@ void DragDropCard::updateFireAndFrostEtc() {
 }
 
 void DragDropCard::cleanupFromFireAndFrost() {
-  if (exploded) GameBoard::instance->turnCardToAsh(this);
+  if (exploded) Game::Board()->turnCardToAsh(this);
 }
 
 void DragDropCard::removeAllModifiers() {

@@ -8,6 +8,7 @@
 #include "core/util/interpolate.h"
 #include "core/util/progress.h"
 #include "fx/sprites/animated_fx.h"
+#include "game/game.h"
 #include "platform/math/scalars.h"
 #include "platform/particles/ribbon_trail.h"
 #include "platform/time/time.h"
@@ -111,7 +112,7 @@ float DragDropCard::Move(float shown) {
 void DragDropCard::MoveInLayout(float shown) {
   constexpr float kLiftsPerSecond = 10, kLift = 25, kLiftGrowth = 0.05f;
   constexpr float kDealArc = 190, kTurnApproach = 100;
-  GameBoard& board = *GameBoard::instance;
+  GameBoard& board = *Game::Board();
 
   animFactor += Time::Delta() / cardMoveSpeed;
   const float progress = Clamp01(animFactor);
@@ -164,14 +165,14 @@ void DragDropCard::FlyIntoHat() {
   Object()->SetLocalScale(Math::Lerp(originalScale, Vec3{kFinalScale}, fall));
 
   if (before < 1 && discardFactor == 1) {
-    GameBoard::instance->playHatMagicFX();
+    Game::Board()->playHatMagicFX();
     Object()->SetActive(false);
   }
 }
 
 // From here on it is drawn between the hat's back and its front, and its path is measured from there.
 void DragDropCard::EnterHat() {
-  GameBoard& board = *GameBoard::instance;
+  GameBoard& board = *Game::Board();
   const Node card = Object();
   const Node hand = card->Parent();
   for (Vec3* end : {&discardStartPosition, &discardEndPosition}) {

@@ -29,7 +29,7 @@ void DragDropCard::stickCardToEnemy(Ref<ObjectiveEnemy> _enemy, bool instantly) 
   if (attackDamage > 0) {
     // At once, so that the cards behind this one choose another target.
     enemyStuckTo->estimatedHealth -= attackDamage;
-    GameBoard::instance->playAttackAudio();
+    Game::Board()->playAttackAudio();
   }
   clearFireEffect();
 
@@ -94,7 +94,7 @@ void DragDropCard::HitEnemy() {
   constexpr int kFirstBattleWithCoins = 2;
   const int overkill = std::max(damage - health, 0) - std::max(-health, 0);
   if (overkill > 0 && Game::Player().BattleIndex() >= kFirstBattleWithCoins) {
-    GameBoard::instance->SpawnOverkillLoot(overkill, wound);
+    Game::Board()->SpawnOverkillLoot(overkill, wound);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "board/widgets/special_meter_charge_pip.h"
 
 #include "board/game_board.h"
+#include "game/game.h"
 #include "platform/widgets/graphics/image.h"
 
 namespace Vantu {
@@ -17,7 +18,7 @@ void SpecialMeterChargePip::OnWake() {
 }
 
 void SpecialMeterChargePip::OnUpdate() {
-  const bool reached = GameBoard::instance->getSpecialMeterCharge() >= pipIndex;
+  const bool reached = Game::Board()->getSpecialMeterCharge() >= pipIndex;
   if (std::exchange(glowing, reached) != reached) image->color = reached ? kLit : kDark;
 }
 

@@ -76,7 +76,7 @@ Node createEnemyDamageNumber(int damage, Vec3 worldPos, int chainColour) {
 
 Node createAffirmationText(Vec3 worldPos, int chainColour) {
   const std::string term =
-      fmt::format("CARD_MULTIPLIER_{}_{}", GameBoard::instance->getBonusMultiplier(), Random::Range(1, 3));
+      fmt::format("CARD_MULTIPLIER_{}_{}", Game::Board()->getBonusMultiplier(), Random::Range(1, 3));
   return Write(CopyOverWorldPoint(fmt::format("AffirmationText_{}", chainColour), worldPos),
                ScriptLocalization::Get(term));
 }

@@ -82,7 +82,7 @@ void ActionController::beginSpecialMove() {
 }
 
 void ActionController::finishedSpecialMove() {
-  const Ref<GameBoard> board = GameBoard::instance;
+  const Ref<GameBoard> board = Game::Board();
   board->setDealButtonEnabled(true);
   board->setAttackButtonEnabled(true);
   performingSpecialMove = false;
@@ -91,7 +91,7 @@ void ActionController::finishedSpecialMove() {
 }
 
 void ActionController::deselectAllCards() {
-  for (const Ref<DragDropCard>& card : GameBoard::instance->cardsInHand) {
+  for (const Ref<DragDropCard>& card : Game::Board()->cardsInHand) {
     if (card) card->setPlayerIsHolding(false);
   }
 }

@@ -39,7 +39,7 @@ Routine Strengthen(GameBoard::PlayingCards cards) {
 Routine StrengthenTwo(Controller controller, Suits preferred) {
   co_await controller->playAnime(kBlast);
   co_await Strengthen(
-      GameBoard::instance->getRandomUnstrengthenedCardsPreferringSuit(2, static_cast<int>(preferred)));
+      Game::Board()->getRandomUnstrengthenedCardsPreferringSuit(2, static_cast<int>(preferred)));
 }
 
 Routine SingleOut(PlayingCard card) {
@@ -72,8 +72,8 @@ Routine TossToBlade(PlayingCard card) {
   float angle = 0;
   card->underSpecialPowerControl = true;
   card->getCardBackImage()->Object()->SetActive(true);
-  GameBoard::instance->getCardPlayingPosition(card, rest, angle);
-  GameBoard::instance->removeFromHand(card);
+  Game::Board()->getCardPlayingPosition(card, rest, angle);
+  Game::Board()->removeFromHand(card);
 
   Ref<AnimatedFX> blade;
   bool swung = false;
@@ -102,7 +102,7 @@ Routine special_attack_healing_light_charge(Controller controller, Ref<Card> car
 
 Routine special_attack_club_lifting_charge(Controller controller) {
   co_await controller->playAnime(kBlast);
-  co_await Strengthen(GameBoard::instance->getUnstrengthenedCardsNotInSuit(GameBoard::kAnySuit));
+  co_await Strengthen(Game::Board()->getUnstrengthenedCardsNotInSuit(GameBoard::kAnySuit));
 }
 
 Routine special_attack_spade_sparkler_charge(Controller controller) {
@@ -117,7 +117,7 @@ Routine special_attack_cutting_remark_charge(Controller) {
   constexpr float kLookSeconds = 1;
   constexpr float kAfterCutSeconds = 0.75f;
 
-  const Ref<GameBoard> board = GameBoard::instance;
+  const Ref<GameBoard> board = Game::Board();
   board->moveCardsToPlayingPosition(false);
   co_await While([board] { return board->cardsStillAnimating(); });
   co_await Seconds(kLookSeconds);
@@ -138,7 +138,7 @@ Routine special_attack_flim_flam_charge(Controller controller) {
   constexpr int kFrameThatHidesTheStage = 10;
   constexpr float kLookSeconds = 1.5f;
 
-  const Ref<GameBoard> board = GameBoard::instance;
+  const Ref<GameBoard> board = Game::Board();
   co_await controller->playAnime("Anim_FlimFlamSmoke_UI", kFrameThatHidesTheStage);
   LeaveStageToHand();
   board->moveCardsToPlayingPosition(true);

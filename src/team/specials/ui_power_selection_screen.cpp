@@ -94,7 +94,7 @@ void UIPowerSelectionScreen::OnUpdate() {
 void UIPowerSelectionScreen::show(Ref<Card> card) {
   specialActivatedCard = card;
   Game::getActionController()->deselectAllCards();
-  GameBoard::instance->hideAllFingerPrints();
+  Game::Board()->hideAllFingerPrints();
   StartRoutine(LeapIn(card));
   HideEnemyMeters(true);
   BlurWood(true);
@@ -132,9 +132,9 @@ Routine UIPowerSelectionScreen::LeapIn(Ref<Card> card) {
   co_await Seconds(kBeat);
 
   if (!card->stats.specialMoves.empty() && card->SpecialPower().modifiesCards) {
-    GameBoard::instance->moveCardsToPlayingPosition(false);
+    Game::Board()->moveCardsToPlayingPosition(false);
   } else {
-    GameBoard::instance->moveCardsToFormationPosition();
+    Game::Board()->moveCardsToFormationPosition();
   }
   Game::playAudio("special_leap");
   co_await JumpToMiddle(card->cardImage, card->startAnchorPosition);
