@@ -5,7 +5,7 @@
 
 #include "battle/sequence/quest_system.h"
 #include "game/creatures/creature_collection_asset.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "platform/scene/resources.h"
 
 namespace {

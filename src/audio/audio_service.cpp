@@ -1,6 +1,6 @@
 #include "audio/audio_service.h"
 
-#include "game/game.h"
+#include "game/run.h"
 #include "messaging/signals/app.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/scalars.h"

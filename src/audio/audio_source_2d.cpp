@@ -1,6 +1,6 @@
 #include "audio/audio_source_2d.h"
 
-#include "game/game.h"
+#include "game/scene.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/scene_object.h"
 

@@ -2,7 +2,8 @@
 
 #include "audio/audio_service.h"
 #include "fx/feedback/spawners.h"
-#include "game/game.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/scalars.h"
 #include "platform/routines/waits.h"

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "battle/sequence/quest_system.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/widgets/widgets.h"

@@ -1,7 +1,7 @@
 // The save service's operations, for buttons.
 #pragma once
 
-#include "game/game.h"
+#include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "platform/scene/component.h"
 

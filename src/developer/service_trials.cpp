@@ -2,7 +2,7 @@
 
 #include "core/flow/reminder_service.h"
 #include "economy/store/store_purchasing_service.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "platform/base/log.h"
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"

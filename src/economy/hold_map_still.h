@@ -1,7 +1,7 @@
 // What every reward screen does to the map behind it.
 #pragma once
 
-#include "game/game.h"
+#include "game/scene.h"
 #include "map/village/rpg_map_controller.h"
 
 namespace Vantu {

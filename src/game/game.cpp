@@ -1,5 +1,3 @@
-#include "game/game.h"
-
 #include <algorithm>
 
 #include "analytics/analytics_service.h"
@@ -11,8 +9,12 @@
 #include "core/logging/channel_logger.h"
 #include "game/config/game_config.h"
 #include "game/creatures/creature_definition.h"
+#include "game/layout.h"
+#include "game/map_light.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "game/save/save_game_service.h"
+#include "game/scene.h"
 #include "game/scenes/app_launch.h"
 #include "game/scenes/scene_names.h"
 #include "game/scenes/ui_loading_screen.h"

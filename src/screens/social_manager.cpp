@@ -1,7 +1,7 @@
 #include "screens/social_manager.h"
 
 #include "core/storage/device_prefs_key_value_data_store.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/interface.h"
 #include "platform/scene/frame.h"

@@ -1,8 +1,8 @@
 #include "tasks/map_flow_state_machine.h"
 
 #include "core/services/injection.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/signals/map.h"
 #include "tasks/cutscenes/cutscene_service.h"

@@ -1,6 +1,7 @@
 #include "economy/chests/ui_chest_slot.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "map/village/ai_wanderer.h"
 #include "map/village/fog_of_war.h"
 #include "map/village/map_object.h"

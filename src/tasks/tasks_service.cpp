@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/signals/map.h"
 #include "tasks/graph/task_progression.h"

@@ -4,8 +4,8 @@
 
 #include "core/extensions/text.h"
 #include "game/config/game_config.h"
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
+#include "game/run.h"
 
 namespace Vantu {
 namespace {

@@ -5,8 +5,9 @@
 
 #include "battle/encounter/objective_controller.h"
 #include "board/game_board.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "messaging/signals/battle.h"
 #include "platform/scene/scene_object.h"
 #include "team/card.h"

@@ -7,8 +7,8 @@
 #include "core/extensions/text.h"
 #include "developer/game_debugger.h"
 #include "game/config/game_config.h"
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
+#include "game/run.h"
 #include "platform/math/scalars.h"
 #include "platform/random/random.h"
 

@@ -1,6 +1,6 @@
 #include "ui/waits.h"
 
-#include "game/game.h"
+#include "game/run.h"
 #include "platform/particles/particle_system.h"
 
 namespace Vantu {

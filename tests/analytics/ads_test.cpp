@@ -3,6 +3,7 @@
 #include "analytics/ads/ads_service.h"
 #include "audio/audio_service.h"
 #include "core/services/service.h"
+#include "game/run.h"
 #include "platform/device/network.h"
 #include "platform/scene/resources.h"
 #include "platform/services/local/local_ad_network.h"

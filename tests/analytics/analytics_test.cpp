@@ -10,6 +10,7 @@
 #include "analytics/events/events.h"
 #include "analytics/purchase_receipt_parser.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/economy.h"

@@ -4,8 +4,9 @@
 
 #include "content/screens/battle_screens.h"
 #include "game/config/game_config.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/screens.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/economy.h"

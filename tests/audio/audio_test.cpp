@@ -3,6 +3,8 @@
 #include "audio/audio_service.h"
 #include "audio/music_controller.h"
 #include "content/audio/scene_audio.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "messaging/signals/app.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/scenes.h"

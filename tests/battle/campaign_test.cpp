@@ -5,6 +5,7 @@
 #include "battle/sequence/quest_system.h"
 #include "game/creatures/creature_definition.h"
 #include "game/localisation/script_localization.h"
+#include "game/run.h"
 #include "support/booted_game.h"
 #include "team/card_stats.h"
 

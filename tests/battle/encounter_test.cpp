@@ -1,6 +1,7 @@
 #include "battle/loot/coins.h"
 #include "battle/loot/item.h"
 #include "battle/skirmish.h"
+#include "game/run.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/interface.h"
 #include "platform/input/input_feed.h"

@@ -1,6 +1,7 @@
 #include "battle/enemy/footstep.h"
 #include "battle/skirmish.h"
 #include "board/cards/drag_drop_card.h"
+#include "game/run.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "battle/sequence/quest_config.h"
 #include "battle/sequence/quest_system.h"
 #include "game/creatures/creature_collection_asset.h"
+#include "game/run.h"
 #include "game/save/save_game_data.h"
 #include "platform/data/gzip.h"
 #include "platform/device/files.h"

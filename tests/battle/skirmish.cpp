@@ -2,6 +2,7 @@
 
 #include "content/battle/battle_notices.h"
 #include "core/extensions/text.h"
+#include "game/scene.h"
 #include "platform/scene/scenes.h"
 #include "support/battle_clearing.h"
 #include "support/booted_game.h"

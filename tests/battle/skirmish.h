@@ -8,7 +8,6 @@
 #include "battle/encounter/objective_group.h"
 #include "battle/enemy/objective_enemy.h"
 #include "board/game_board.h"
-#include "game/game.h"
 #include "game/player/player.h"
 #include "support/frames.h"
 

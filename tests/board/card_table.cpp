@@ -4,6 +4,8 @@
 #include "battle/encounter/objective_group.h"
 #include "battle/sequence/quest.h"
 #include "battle/sequence/quest_system.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "messaging/signals/interface.h"
 #include "platform/input/input_feed.h"

@@ -9,7 +9,6 @@
 #include "battle/enemy/objective_enemy.h"
 #include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
-#include "game/game.h"
 #include "game/player/player.h"
 #include "support/frames.h"
 

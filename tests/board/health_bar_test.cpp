@@ -3,6 +3,7 @@
 #include "board/card_table.h"
 #include "board/widgets/game_over_widgets.h"
 #include "game/config/game_config.h"
+#include "game/run.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"

@@ -7,6 +7,7 @@
 #include "board/widgets/ui_redeal_button.h"
 #include "game/config/game_config.h"
 #include "game/localisation/script_localization.h"
+#include "game/run.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/economy.h"
 #include "messaging/signals/interface.h"

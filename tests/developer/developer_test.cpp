@@ -3,6 +3,7 @@
 #include "developer/game_debugger.h"
 #include "economy/chests/ui_chest_slot.h"
 #include "economy/prize_stage.h"
+#include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "platform/device/launch_options.h"
 #include "platform/scene/scenes.h"

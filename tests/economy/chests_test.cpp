@@ -7,6 +7,8 @@
 #include "economy/gifts/player_gift_chest.h"
 #include "economy/prize_stage.h"
 #include "game/config/game_config.h"
+#include "game/run.h"
+#include "game/screens.h"
 #include "platform/scene/resources.h"
 #include "platform/widgets/widgets.h"
 #include "team/card.h"

@@ -3,6 +3,7 @@
 #include "economy/gifts/free_gift_service.h"
 #include "economy/prize_stage.h"
 #include "game/config/game_config.h"
+#include "game/run.h"
 #include "messaging/hub.h"
 #include "messaging/signals/economy.h"
 #include "support/log_capture.h"

@@ -5,6 +5,8 @@
 #include "content/prizes/prizes.h"
 #include "content/scenes/map_stage.h"
 #include "economy/chests/ui_chest_inspector.h"
+#include "game/run.h"
+#include "game/screens.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/scene/scene_object.h"
 #include "support/booted_game.h"

@@ -5,6 +5,7 @@
 #include "economy/prize_wheel/prize_wheel_service.h"
 #include "economy/prize_wheel/views/prize_wheel_presenter.h"
 #include "economy/prize_wheel/views/prize_wheel_ui_view.h"
+#include "game/run.h"
 #include "messaging/hub.h"
 #include "messaging/signals/economy.h"
 #include "platform/math/scalars.h"

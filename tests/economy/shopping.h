@@ -10,6 +10,8 @@
 #include "economy/store/store_purchasing_service.h"
 #include "game/config/game_config.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/screens.h"
 #include "messaging/signals/economy.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/local/local_store.h"

@@ -8,6 +8,7 @@
 #include "economy/redeals/ui_redeal_top_up_card.h"
 #include "economy/redeals/ui_redeal_top_up_dialog.h"
 #include "economy/shopping.h"
+#include "game/run.h"
 #include "messaging/signals/interface.h"
 #include "messaging/signals/map.h"
 #include "platform/services/local/local_ad_network.h"

@@ -3,6 +3,7 @@
 #include "economy/prize_stage.h"
 #include "economy/timers/alarm_service.h"
 #include "economy/timers/real_timer.h"
+#include "game/run.h"
 #include "support/log_capture.h"
 
 namespace {

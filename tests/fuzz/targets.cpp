@@ -8,6 +8,7 @@
 #include "battle/sequence/quest_system.h"
 #include "game/config/game_config.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "game/save/save_game_json_serializer.h"
 #include "game/save/save_game_service.h"
 #include "platform/data/gzip.h"

@@ -10,6 +10,8 @@
 #include "fx/sprites/animated_fx.h"
 #include "fx/trails/particle_vortex.h"
 #include "fx/trails/particle_vortex_wonder.h"
+#include "game/map_light.h"
+#include "game/run.h"
 #include "platform/physics/collider.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/light.h"

@@ -4,7 +4,7 @@
 #include "game/config/game_config.h"
 #include "game/config/game_config_fields.h"
 #include "game/creatures/creature_collection_asset.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/translations.h"
 #include "platform/scene/resources.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/sequence/quest_system.h"
+#include "game/run.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/interface.h"

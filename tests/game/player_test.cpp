@@ -3,6 +3,7 @@
 #include "core/services/service.h"
 #include "game/config/game_config.h"
 #include "game/localisation/script_localization.h"
+#include "game/run.h"
 #include "game/save/save_game_json_serializer.h"
 #include "game/save/save_game_service_provider.h"
 #include "messaging/records/reward_contents.h"

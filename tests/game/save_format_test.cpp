@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/config/game_config.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "game/save/save_game_json_serializer.h"
 #include "game/save/save_game_snapshot_asset.h"
 #include "platform/device/files.h"

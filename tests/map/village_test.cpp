@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "content/village/village_plan.h"
+#include "game/map_light.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "game/scenes/scene_names.h"
 #include "map/village/ai_wanderer.h"
 #include "map/village/day_night_controller.h"

@@ -5,6 +5,8 @@
 #include "battle/encounter/objective_controller.h"
 #include "battle/encounter/objective_group.h"
 #include "battle/enemy/objective_enemy.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "map/areas/level_area.h"
 #include "map/areas/level_area_controller.h"
 #include "map/areas/marker_combat.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/game.h"
+#include "game/run.h"
 #include "game/save/save_game_service_provider.h"
 #include "online/account/playfab_authentication.h"
 #include "online/account/playfab_save_data.h"

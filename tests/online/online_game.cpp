@@ -4,6 +4,7 @@
 #include "economy/rewards/reward_queue_service.h"
 #include "game/localisation/localisation_service.h"
 #include "game/privacy/privacy_policy_service.h"
+#include "game/run.h"
 #include "game/save/save_game_service_provider.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/interface.h"

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "core/services/service_components.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "online/account/online_service.h"
 #include "support/frames.h"
 #include "support/log_capture.h"

@@ -1,4 +1,5 @@
 #include "game/config/game_config.h"
+#include "game/run.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/interface.h"

@@ -1,6 +1,7 @@
 #include "content/kit/screens.h"
 #include "content/launch/login_view.h"
 #include "core/storage/protected_key_value_data_store.h"
+#include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/signals/app.h"
 #include "online_game.h"

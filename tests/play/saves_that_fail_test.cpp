@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
+#include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/hub.h"
 #include "messaging/signals/interface.h"

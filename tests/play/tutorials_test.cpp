@@ -4,8 +4,9 @@
 
 #include "analytics/analytics_service.h"
 #include "battle/sequence/quest_system.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "map/areas/level_area_controller.h"
 #include "platform/random/random_source.h"

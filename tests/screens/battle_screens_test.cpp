@@ -4,7 +4,10 @@
 
 #include "content/kit/screens.h"
 #include "game/config/game_config.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "game/scenes/ui_loading_screen.h"
+#include "game/screens.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/interface.h"
 #include "platform/input/input_feed.h"

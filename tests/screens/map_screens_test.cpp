@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/device_prefs_key_value_data_store.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "game/scenes/scene_names.h"
+#include "game/screens.h"
 #include "map/village/decoration_picking.h"
 #include "map/village/map_page_loader.h"
 #include "map/village/rpg_map_controller.h"

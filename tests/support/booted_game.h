@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "content/startup/scene_basics.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/device/data_folder.h"
 #include "platform/scene/template.h"
 #include "platform/time/wall_clock.h"

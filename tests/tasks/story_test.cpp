@@ -10,6 +10,7 @@
 #include "battle/sequence/quest_system.h"
 #include "content/village/village_plan.h"
 #include "game/localisation/script_localization.h"
+#include "game/run.h"
 #include "platform/device/content_folder.h"
 #include "support/booted_game.h"
 #include "tasks/cutscenes/flow_actions.h"

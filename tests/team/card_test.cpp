@@ -7,6 +7,7 @@
 #include "game/config/game_config.h"
 #include "game/creatures/creature_definition.h"
 #include "game/localisation/script_localization.h"
+#include "game/run.h"
 #include "platform/render/sprite.h"
 #include "support/booted_game.h"
 #include "team/specials/action_controller.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/scene.h"
 #include "platform/scene/resources.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/graphics/image.h"

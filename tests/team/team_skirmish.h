@@ -3,6 +3,7 @@
 
 #include "battle/skirmish.h"
 #include "board/cards/drag_drop_card.h"
+#include "game/run.h"
 #include "team/card.h"
 #include "team/specials/action_controller.h"
 #include "team/specials/ui_power_selection_screen.h"

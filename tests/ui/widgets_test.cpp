@@ -6,7 +6,7 @@
 
 #include "content/kit/screens.h"
 #include "core/services/injection.h"
-#include "game/game.h"
+#include "game/layout.h"
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
 #include "support/frames.h"

@@ -1,7 +1,7 @@
 #include "playtest/monkey.h"
 
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/device/network.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"

@@ -5,7 +5,8 @@
 
 #include <sys/resource.h>
 
-#include "game/game.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "game/scenes/scene_names.h"
 #include "platform/device/content_folder.h"
 #include "platform/device/data_folder.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/services/service.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/hub.h"
 #include "messaging/signals/app.h"

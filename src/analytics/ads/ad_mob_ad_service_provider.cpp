@@ -6,7 +6,7 @@
 #include "analytics/events/events.h"
 #include "core/flow/scheduler.h"
 #include "core/logging/channel_logger.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "messaging/hub.h"
 #include "messaging/signals/online.h"
 #include "platform/routines/waits.h"

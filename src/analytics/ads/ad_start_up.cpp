@@ -1,6 +1,6 @@
 #include "analytics/ads/ad_start_up.h"
 
-#include "game/game.h"
+#include "game/run.h"
 #include "online/remote_config/remote_config_service.h"
 #include "platform/routines/waits.h"
 #include "platform/services/ad_network.h"

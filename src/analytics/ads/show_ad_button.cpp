@@ -1,7 +1,7 @@
 #include "analytics/ads/show_ad_button.h"
 
-#include "game/game.h"
 #include "game/game_flags.h"
+#include "game/run.h"
 #include "platform/device/network.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/canvas_group.h"

@@ -3,9 +3,9 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/battle_events.h"
 #include "analytics/events/events.h"
-#include "game/game.h"
 #include "game/game_flags.h"
 #include "game/player/player.h"
+#include "game/run.h"
 
 void RefreshUserProperties(IAnalyticsDispatcher& dispatcher, const AnalyticsEvent& analyticsEvent) {
   using namespace Analytics::Events;

@@ -5,7 +5,7 @@
 #include "fx/feedback/spawners.h"
 #include "fx/rendering/face_camera.h"
 #include "fx/rendering/light_sampling.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"

@@ -3,7 +3,7 @@
 #include "battle/encounter/objective_controller.h"
 #include "core/util/interpolate.h"
 #include "core/util/progress.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "platform/math/scalars.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"

@@ -6,7 +6,7 @@
 #include "core/util/interpolate.h"
 #include "core/util/progress.h"
 #include "fx/rendering/face_camera.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "platform/math/scalars.h"
 #include "platform/render/camera.h"
 #include "platform/render/surface.h"

@@ -3,7 +3,8 @@
 #include "battle/interface/battle_difficulty_label_ui.h"
 #include "battle/sequence/quest_system.h"
 #include "board/game_board.h"
-#include "game/game.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "ui/canvas/ui_canvas_panel.h"
 #include "ui/panels/ui_sliding_panel.h"
 

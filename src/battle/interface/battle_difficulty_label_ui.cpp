@@ -1,9 +1,9 @@
 #include "battle/interface/battle_difficulty_label_ui.h"
 
 #include "battle/sequence/quest_system.h"
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/graphics/label.h"
 #include "ui/animation/ui_sheen.h"

@@ -1,9 +1,9 @@
 #include "battle/interface/battle_label.h"
 
 #include "core/extensions/scene_objects.h"
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/widgets/graphics/label.h"
 
 void BattleLabel::OnEnable() {

@@ -5,7 +5,7 @@
 #include "battle/sequence/quest_system.h"
 #include "core/extensions/text.h"
 #include "game/creatures/creature_definition.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "platform/data/gzip.h"
 
 namespace BattleLogFormat {

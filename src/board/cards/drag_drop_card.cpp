@@ -7,7 +7,7 @@
 #include "board/cards/card_service.h"
 #include "board/game_board.h"
 #include "fx/sprites/animated_fx.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "platform/math/scalars.h"
 #include "platform/particles/ribbon_trail.h"
 #include "platform/render/camera.h"

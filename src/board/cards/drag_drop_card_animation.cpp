@@ -8,7 +8,7 @@
 #include "core/util/interpolate.h"
 #include "core/util/progress.h"
 #include "fx/sprites/animated_fx.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "platform/math/scalars.h"
 #include "platform/particles/ribbon_trail.h"
 #include "platform/time/time.h"

@@ -5,7 +5,7 @@
 #include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
 #include "board/rules/fan.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "platform/widgets/canvas_group.h"
 
 namespace Vantu {

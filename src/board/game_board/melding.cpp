@@ -4,8 +4,8 @@
 
 #include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/scene.h"
 #include "platform/math/scalars.h"
 #include "platform/random/random.h"
 #include "platform/time/time.h"

@@ -1,7 +1,7 @@
 #include "board/widgets/special_meter_charge_pip.h"
 
 #include "board/game_board.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "platform/widgets/graphics/image.h"
 
 namespace Vantu {

@@ -2,8 +2,8 @@
 
 #include "board/widgets/ui_redeal_button.h"
 #include "economy/redeals/ui_redeal_card_animator.h"
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
+#include "game/scene.h"
 #include "platform/random/random.h"
 #include "platform/widgets/controls/button.h"
 #include "ui/notices/ui_notice_indicator.h"

@@ -6,7 +6,7 @@
 #include "content/effects/flipbooks.h"
 #include "content/kit/kit.h"
 #include "content/scenes/battle_stage.h"
-#include "game/game.h"
+#include "game/layout.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/resources.h"

@@ -5,7 +5,7 @@
 #include "content/board/board.h"
 #include "content/kit/kit.h"
 #include "content/scenes/battle_stage.h"
-#include "game/game.h"
+#include "game/layout.h"
 
 namespace {
 

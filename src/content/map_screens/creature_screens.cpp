@@ -1,8 +1,8 @@
 // The screens about one creature: its particulars, its new level, and its joining the team.
 #include "content/kit/screens.h"
 #include "content/map_screens/map_screens.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/scene/resources.h"
 #include "platform/time/time.h"
 #include "platform/tween/tweens.h"

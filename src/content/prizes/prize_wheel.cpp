@@ -16,7 +16,7 @@
 #include "economy/prize_wheel/views/prize_wheel_presenter.h"
 #include "economy/prize_wheel/views/prize_wheel_ui_view.h"
 #include "fx/props/oscillators.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "platform/scene/resources.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/skeleton/skeleton_graphic.h"

@@ -2,7 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/sorting.h"
-#include "game/game.h"
+#include "game/layout.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/game.h"
+#include "game/map_light.h"
 #include "map/village/ai_wanderer.h"
 #include "map/village/map_companions.h"
 #include "map/village/map_object.h"

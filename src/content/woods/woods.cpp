@@ -4,7 +4,7 @@
 #include "content/scenes/battle_stage.h"
 #include "content/woods/scenery.h"
 #include "fx/rendering/render_background.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "map/areas/level_area.h"
 #include "map/areas/level_area_controller.h"
 #include "map/areas/marker_combat.h"

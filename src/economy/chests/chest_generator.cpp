@@ -4,8 +4,8 @@
 
 #include "core/extensions/text.h"
 #include "game/config/game_config.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/math/scalars.h"
 #include "platform/random/random.h"
 

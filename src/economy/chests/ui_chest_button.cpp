@@ -4,6 +4,9 @@
 #include "economy/chests/ui_chest_inspector.h"
 #include "economy/hold_map_still.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
+#include "game/screens.h"
 #include "platform/widgets/graphics/label.h"
 
 namespace Vantu {

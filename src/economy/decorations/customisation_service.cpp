@@ -3,7 +3,7 @@
 #include "core/storage/key_value_data_store.h"
 #include "game/config/game_config.h"
 #include "game/config/game_config_fields.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "online/remote_config/remote_config_service.h"
 
 namespace Orvia::Services {

@@ -2,9 +2,9 @@
 
 #include "economy/chests/ui_chest_inspector.h"
 #include "economy/timers/real_timer.h"
-#include "game/game.h"
 #include "game/localisation/localized_strings.h"
 #include "game/player/player.h"
+#include "game/screens.h"
 
 using namespace Vantu;
 

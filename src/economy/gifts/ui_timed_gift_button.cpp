@@ -1,8 +1,8 @@
 #include "economy/gifts/ui_timed_gift_button.h"
 
 #include "economy/timers/real_timer.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/math/scalars.h"
 #include "platform/widgets/widgets.h"
 

@@ -1,8 +1,9 @@
 #include "economy/gold/coin_collector.h"
 
 #include "battle/loot/item.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/economy.h"
 #include "platform/audio/audio_source.h"

@@ -6,7 +6,7 @@
 #include "core/logging/channel_logger.h"
 #include "core/storage/key_value_data_store.h"
 #include "game/config/game_config.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "online/remote_config/remote_config_service.h"
 
 namespace Services::Pricing {

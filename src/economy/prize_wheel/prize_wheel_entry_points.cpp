@@ -5,6 +5,8 @@
 #include "economy/prize_wheel/prize_wheel_icon.h"
 #include "economy/prize_wheel/prize_wheel_service.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "game/scenes/game_stage.h"
 #include "platform/scene/scene_object.h"
 #include "screens/spinner/ui_team_spinner.h"

@@ -2,9 +2,9 @@
 
 #include "core/extensions/text.h"
 #include "economy/prize_wheel/prize_wheel_controller.h"
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
 #include "tasks/dialogue/ui_panel_dialogue.h"

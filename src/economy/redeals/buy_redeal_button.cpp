@@ -2,9 +2,9 @@
 
 #include "board/widgets/ui_redeal_button.h"
 #include "fx/props/oscillators.h"
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "messaging/signals/economy.h"
 #include "messaging/signals/interface.h"
 #include "platform/math/scalars.h"

@@ -1,6 +1,7 @@
 #include "economy/rewards/reward_panel_controller.h"
 
 #include "economy/hold_map_still.h"
+#include "game/scene.h"
 #include "map/village/rpg_map_forced_popups.h"
 #include "online/surveys/survey_reward_claim_dialog_controller.h"
 #include "platform/tween/tweens.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 
 namespace Services::Rewards {
 

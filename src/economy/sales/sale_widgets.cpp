@@ -2,8 +2,8 @@
 
 #include "core/util/interpolate.h"
 #include "economy/sales/sales_service.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/time/time.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/controls/button.h"

@@ -2,8 +2,8 @@
 
 #include "core/services/service.h"
 #include "economy/shop/ui_iap_button.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "messaging/signals/economy.h"
 #include "platform/skeleton/clip_player.h"
 #include "platform/widgets/controls/button.h"

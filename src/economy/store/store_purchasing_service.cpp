@@ -6,7 +6,7 @@
 #include "core/logging/channel_logger.h"
 #include "core/storage/device_prefs_key_value_data_store.h"
 #include "game/config/game_config.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "online/support/user_support_service.h"
 #include "platform/routines/waits.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/logging/channel_logger.h"
 #include "economy/timers/real_timer.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/base/log.h"
 
 namespace Orvia::Services::Alarm {

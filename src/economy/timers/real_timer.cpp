@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "economy/timers/timer_pop_up.h"
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/math/scalars.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"

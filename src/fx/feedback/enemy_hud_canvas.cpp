@@ -1,6 +1,6 @@
 #include "fx/feedback/enemy_hud_canvas.h"
 
-#include "game/game.h"
+#include "game/scene.h"
 #include "platform/scene/scene_object.h"
 
 namespace Vantu {

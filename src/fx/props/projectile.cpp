@@ -1,7 +1,7 @@
 #include "fx/props/projectile.h"
 
 #include "fx/rendering/face_camera.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/physics/raycast.h"
 #include "platform/scene/scene_object.h"

@@ -1,6 +1,6 @@
 #include "fx/rendering/bloom_selective.h"
 
-#include "game/game.h"
+#include "game/run.h"
 #include "game/scenes/scene_utilities.h"
 #include "platform/render/camera_effects.h"
 #include "platform/scene/scene_object.h"

@@ -3,7 +3,7 @@
 
 #include "fx/rendering/light_sampling.h"
 
-#include "game/game.h"
+#include "game/map_light.h"
 #include "platform/math/scalars.h"
 #include "platform/physics/raycast.h"
 #include "platform/render/atmosphere.h"

@@ -1,7 +1,7 @@
 #include "fx/rendering/render_background.h"
 
 #include "fx/rendering/bloom_selective.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "platform/render/shaders.h"
 #include "platform/scene/template.h"
 #include "platform/widgets/widgets.h"

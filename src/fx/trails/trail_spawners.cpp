@@ -2,8 +2,8 @@
 
 #include "board/game_board.h"
 #include "fx/trails/particle_vortex_wonder.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"

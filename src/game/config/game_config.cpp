@@ -4,7 +4,7 @@
 
 #include "core/extensions/text.h"
 #include "game/config/game_config_fields.h"
-#include "game/game.h"
+#include "game/run.h"
 
 namespace Vantu {
 namespace {

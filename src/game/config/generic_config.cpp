@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/device/content_folder.h"
 #include "platform/device/data_folder.h"
 #include "platform/random/random.h"

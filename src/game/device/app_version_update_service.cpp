@@ -1,7 +1,7 @@
 #include "game/device/app_version_update_service.h"
 
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
+#include "game/run.h"
 #include "messaging/signals/interface.h"
 #include "platform/scene/frame.h"
 #include "platform/services/browser.h"

@@ -1,6 +1,6 @@
 #include "game/device/haptic_service.h"
 
-#include "game/game.h"
+#include "game/run.h"
 #include "platform/device/haptics.h"
 
 void DeviceHapticService::Selection() {

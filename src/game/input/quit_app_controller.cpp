@@ -1,10 +1,11 @@
 #include "game/input/quit_app_controller.h"
 
-#include "game/game.h"
 #include "game/input/android_service.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "game/save/save_game_service.h"
+#include "game/scene.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "messaging/signals/interface.h"
 #include "platform/scene/frame.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "game/config/game_config.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "messaging/signals/economy.h"
 #include "platform/math/scalars.h"
 

@@ -1,7 +1,7 @@
 #include "economy/chests/ui_chest_slot.h"
 #include "economy/gifts/player_gift_chest.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/scene.h"
 #include "map/village/rpg_map_controller.h"
 #include "messaging/signals/economy.h"
 #include "platform/widgets/graphics/image.h"

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "game/config/game_config.h"
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "messaging/records/reward_contents.h"
 #include "messaging/signals/app.h"
 #include "online/notifications/notification_handler.h"

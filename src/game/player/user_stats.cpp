@@ -1,6 +1,6 @@
 #include "game/player/user_stats.h"
 
-#include "game/game.h"
+#include "game/run.h"
 #include "game/save/save_game_service.h"
 
 void UserStats::SetIapAccumEngagementSecsSincePurchase(float seconds) {

@@ -2,8 +2,9 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/events.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "game/scenes/scene_names.h"
 #include "map/village/map_page_loader.h"
 #include "platform/math/scalars.h"

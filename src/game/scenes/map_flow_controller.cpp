@@ -1,6 +1,6 @@
 #include "game/scenes/map_flow_controller.h"
 
-#include "game/game.h"
+#include "game/scene.h"
 #include "platform/routines/waits.h"
 #include "ui/waits.h"
 

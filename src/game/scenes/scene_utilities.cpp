@@ -2,7 +2,7 @@
 
 #include "board/game_board.h"
 #include "game/device/local_time_zone.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/base/log.h"
 #include "platform/device/time_zones.h"

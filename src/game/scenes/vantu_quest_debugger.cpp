@@ -1,8 +1,9 @@
 #include "game/scenes/vantu_quest_debugger.h"
 
 #include "battle/sequence/quest_system.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "platform/scene/scenes.h"
 

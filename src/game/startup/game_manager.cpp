@@ -1,7 +1,8 @@
 #include "game/startup/game_manager.h"
 
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
 
 namespace Vantu {
 

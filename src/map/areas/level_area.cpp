@@ -6,7 +6,7 @@
 #include "battle/enemy/objective_enemy.h"
 #include "battle/sequence/quest_system.h"
 #include "core/extensions/text.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "map/areas/marker_combat.h"
 
 namespace Vantu {

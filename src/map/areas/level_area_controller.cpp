@@ -1,7 +1,7 @@
 #include "map/areas/level_area_controller.h"
 
 #include "developer/game_debugger.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "map/areas/level_area.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"

@@ -6,7 +6,7 @@
 #include "battle/encounter/objective_group.h"
 #include "battle/enemy/objective_enemy.h"
 #include "core/util/interpolate.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "game/scenes/scene_utilities.h"
 #include "map/paths/polyline.h"
 #include "map/props/invisible.h"

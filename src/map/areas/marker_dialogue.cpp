@@ -1,6 +1,6 @@
 #include "map/areas/marker_dialogue.h"
 
-#include "game/game.h"
+#include "game/scene.h"
 #include "game/scenes/scene_utilities.h"
 #include "map/props/invisible.h"
 #include "map/walk/free_roam_controller.h"

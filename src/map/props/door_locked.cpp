@@ -2,7 +2,7 @@
 
 #include "core/util/interpolate.h"
 #include "core/util/progress.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/math/scalars.h"
 #include "platform/render/camera.h"

@@ -2,8 +2,9 @@
 
 #include "core/extensions/text.h"
 #include "economy/decorations/customisation_service.h"
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
+#include "game/scene.h"
+#include "game/screens.h"
 #include "map/village/map_picker.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/math/scalars.h"

@@ -1,7 +1,7 @@
 #include "map/village/dynamic_lightmap_settings.h"
 
 #include "fx/rendering/bloom_selective.h"
-#include "game/game.h"
+#include "game/map_light.h"
 #include "platform/math/scalars.h"
 #include "platform/render/light.h"
 #include "platform/render/shaders.h"

@@ -1,6 +1,6 @@
 #include "map/village/map_companions.h"
 
-#include "game/game.h"
+#include "game/map_light.h"
 #include "map/village/map_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/shaders.h"

@@ -1,8 +1,8 @@
 #include "map/village/map_hud.h"
 
 #include "economy/gifts/timed_gift_controllers.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "game/scenes/game_stage.h"
 #include "screens/map/ui_decoration_screen.h"
 #include "tasks/cutscenes/cutscene_service.h"

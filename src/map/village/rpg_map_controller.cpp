@@ -2,8 +2,10 @@
 
 #include "core/util/interpolate.h"
 #include "core/util/progress.h"
-#include "game/game.h"
+#include "game/layout.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "map/village/map_hud.h"
 #include "map/village/rpg_map_npc.h"
 #include "platform/input/input.h"

@@ -1,7 +1,7 @@
 #include "online/account/playfab_service_provider.h"
 
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "messaging/signals/app.h"
 
 namespace Orvia::Services {

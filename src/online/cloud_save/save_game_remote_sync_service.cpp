@@ -1,7 +1,7 @@
 #include "online/cloud_save/save_game_remote_sync_service.h"
 
 #include "core/logging/channel_logger.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "game/save/save_game_service_provider.h"
 #include "messaging/signals/app.h"
 #include "online/account/rejections.h"

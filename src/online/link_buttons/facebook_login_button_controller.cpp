@@ -1,8 +1,8 @@
 #include "online/link_buttons/facebook_login_button_controller.h"
 
 #include "core/logging/channel_logger.h"
-#include "game/game.h"
 #include "game/localisation/localisation_service.h"
+#include "game/run.h"
 #include "messaging/signals/interface.h"
 #include "online/account/authentication_service.h"
 #include "online/account/rejections.h"

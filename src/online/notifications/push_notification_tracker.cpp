@@ -1,7 +1,7 @@
 #include "online/notifications/push_notification_tracker.h"
 
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/signals/map.h"
 #include "messaging/signals/online.h"

@@ -2,8 +2,8 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/events.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "messaging/signals/online.h"
 #include "screens/popups/ui_panel_review_feedback.h"
 

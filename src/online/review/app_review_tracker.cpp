@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/config/game_config.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/map.h"

@@ -2,7 +2,7 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/events.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "online/social/social_platforms_service.h"
 #include "platform/random/random.h"
 #include "platform/widgets/canvas_group.h"

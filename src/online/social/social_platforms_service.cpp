@@ -5,7 +5,7 @@
 #include "core/extensions/text.h"
 #include "core/logging/channel_logger.h"
 #include "game/config/game_config.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "online/links/url_service.h"
 #include "platform/device/device_info.h"
 

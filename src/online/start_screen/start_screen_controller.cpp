@@ -1,9 +1,9 @@
 #include "online/start_screen/start_screen_controller.h"
 
 #include "core/logging/channel_logger.h"
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
 #include "game/privacy/privacy_policy_service.h"
+#include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/interface.h"

@@ -1,6 +1,6 @@
 #include "online/surveys/survey_button.h"
 
-#include "game/game.h"
+#include "game/run.h"
 #include "messaging/signals/online.h"
 #include "online/surveys/survey_service.h"
 #include "platform/widgets/canvas_group.h"

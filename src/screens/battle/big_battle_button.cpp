@@ -2,8 +2,9 @@
 
 #include "battle/sequence/quest_system.h"
 #include "game/config/quest_type_asset.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/graphics/image.h"

@@ -1,6 +1,6 @@
 #include "screens/battle/game_canvas.h"
 
-#include "game/game.h"
+#include "game/scene.h"
 #include "platform/scene/scene_object.h"
 
 void GameCanvas::OnStart() { Vantu::Game::GameCanvas = this; }

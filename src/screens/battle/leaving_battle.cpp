@@ -1,8 +1,8 @@
 #include "screens/battle/leaving_battle.h"
 
 #include "battle/sequence/quest_system.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "game/scenes/scene_names.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "messaging/signals/battle.h"

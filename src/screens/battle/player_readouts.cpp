@@ -1,7 +1,7 @@
 #include "screens/battle/player_readouts.h"
 
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "map/village/day_night_controller.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"

@@ -1,7 +1,9 @@
 #include "screens/cards/ui_card_inspector.h"
 
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
+#include "game/screens.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/routines/waits.h"
 #include "platform/widgets/widgets.h"

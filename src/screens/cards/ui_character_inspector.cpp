@@ -2,7 +2,9 @@
 
 #include "battle/encounter/objective_controller.h"
 #include "battle/sequence/quest_system.h"
-#include "game/game.h"
+#include "game/run.h"
+#include "game/scene.h"
+#include "game/screens.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/base/log.h"
 #include "platform/render/camera.h"

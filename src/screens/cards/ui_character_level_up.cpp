@@ -4,8 +4,8 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/events.h"
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
+#include "game/run.h"
 #include "platform/math/scalars.h"
 #include "platform/render/camera.h"
 #include "platform/routines/waits.h"

@@ -2,9 +2,9 @@
 
 #include <boost/algorithm/string/replace.hpp>
 
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/base/log.h"
 #include "platform/routines/waits.h"
 #include "platform/widgets/widgets.h"

@@ -1,8 +1,9 @@
 #include "screens/hub/hub_panels.h"
 
 #include "core/extensions/text.h"
-#include "game/game.h"
+#include "game/layout.h"
 #include "game/localisation/script_localization.h"
+#include "game/scene.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/math/scalars.h"

@@ -1,6 +1,6 @@
 #include "screens/map/map_stillness.h"
 
-#include "game/game.h"
+#include "game/scene.h"
 #include "map/village/rpg_map_controller.h"
 
 namespace Vantu {

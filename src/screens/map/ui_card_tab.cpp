@@ -1,7 +1,8 @@
 #include "screens/map/ui_card_tab.h"
 
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "map/village/map_hud.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/scene/scenes.h"

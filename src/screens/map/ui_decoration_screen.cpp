@@ -2,8 +2,10 @@
 
 #include "audio/music_controller.h"
 #include "core/util/progress.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
+#include "game/screens.h"
 #include "map/village/decoration_picking.h"
 #include "map/village/rpg_map_controller.h"
 #include "messaging/signals/map.h"

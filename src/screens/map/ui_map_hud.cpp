@@ -3,9 +3,9 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/events.h"
 #include "economy/lives/ui_panel_no_lives.h"
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/graphics/label.h"
 

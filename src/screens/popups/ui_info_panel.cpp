@@ -1,6 +1,6 @@
 #include "screens/popups/ui_info_panel.h"
 
-#include "game/game.h"
+#include "game/scene.h"
 #include "map/village/rpg_map_controller.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/scene/scenes.h"

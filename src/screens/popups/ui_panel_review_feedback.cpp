@@ -1,7 +1,7 @@
 #include "screens/popups/ui_panel_review_feedback.h"
 
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "messaging/signals/map.h"
 #include "messaging/signals/online.h"
 #include "platform/routines/waits.h"

@@ -1,7 +1,7 @@
 #include "tasks/book/task_book_button.h"
 
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "messaging/signals/map.h"
 #include "platform/widgets/controls/button.h"
 #include "tasks/task_controller.h"

@@ -1,6 +1,6 @@
 #include "tasks/cutscenes/cutscene_service.h"
 
-#include "game/game.h"
+#include "game/scene.h"
 #include "map/village/ai_wanderer.h"
 #include "map/village/rpg_map_controller.h"
 

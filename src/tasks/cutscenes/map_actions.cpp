@@ -2,8 +2,9 @@
 
 #include "economy/chests/chest_generator.h"
 #include "economy/chests/ui_chest_inspector.h"
-#include "game/game.h"
 #include "game/localisation/localized_strings.h"
+#include "game/scene.h"
+#include "game/screens.h"
 #include "map/village/rpg_map_controller.h"
 #include "screens/name/ui_enter_name_dialog.h"
 #include "tasks/dialogue/ui_character_dialogue.h"

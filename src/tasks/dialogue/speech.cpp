@@ -4,9 +4,9 @@
 
 #include "core/extensions/text.h"
 #include "core/util/interpolate.h"
-#include "game/game.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
+#include "game/run.h"
 
 namespace Vantu::Speech {
 

@@ -1,7 +1,7 @@
 #include "tasks/dialogue/ui_character_dialogue.h"
 
 #include "battle/encounter/objective_controller.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "map/village/ai_wanderer.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/math/scalars.h"

@@ -3,7 +3,7 @@
 #include "core/extensions/text.h"
 #include "core/util/interpolate.h"
 #include "core/util/progress.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/scalars.h"
 #include "platform/time/time.h"

@@ -1,8 +1,9 @@
 #include "tasks/tutorials/developer_scripts.h"
 
 #include "board/game_board.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "game/scenes/scene_names.h"
 #include "game/scenes/ui_loading_screen.h"
 #include "map/walk/free_roam_controller.h"

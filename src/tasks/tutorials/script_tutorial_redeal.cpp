@@ -1,7 +1,7 @@
 #include "board/game_board.h"
 #include "core/logging/breadcrumb_logger.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/routines/waits.h"
 #include "tasks/tutorials/lessons.h"
 

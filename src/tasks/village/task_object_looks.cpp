@@ -1,8 +1,9 @@
 #include <cmath>
 
 #include "core/extensions/text.h"
-#include "game/game.h"
+#include "game/layout.h"
 #include "game/localisation/script_localization.h"
+#include "game/scene.h"
 #include "map/village/map_object.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/render/camera.h"

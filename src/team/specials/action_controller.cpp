@@ -9,7 +9,7 @@
 #include "fx/sprites/animated_fx.h"
 #include "fx/trails/particle_vortex_wonder.h"
 #include "fx/trails/trail_spawners.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "platform/math/scalars.h"
 #include "platform/random/random.h"
 #include "platform/render/camera.h"

@@ -5,7 +5,7 @@
 
 #include "battle/encounter/objective_controller.h"
 #include "core/extensions/text.h"
-#include "game/game.h"
+#include "game/scene.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/routines/waits.h"
 #include "team/specials/special_powers.h"

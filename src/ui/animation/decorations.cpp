@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/util/interpolate.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
 #include "platform/math/scalars.h"
 #include "platform/scene/scene_object.h"
 #include "platform/skeleton/clip_player.h"

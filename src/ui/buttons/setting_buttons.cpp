@@ -2,7 +2,7 @@
 
 #include "audio/audio_service.h"
 #include "game/device/haptic_service.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/online.h"
 #include "platform/widgets/controls/button.h"

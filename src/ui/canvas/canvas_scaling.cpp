@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/game.h"
+#include "game/layout.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"

@@ -1,6 +1,6 @@
 #include "ui/panels/ui_inspector_base.h"
 
-#include "game/game.h"
+#include "game/scene.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"

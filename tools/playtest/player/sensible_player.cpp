@@ -2,8 +2,10 @@
 
 #include "board/game_board.h"
 #include "economy/chests/ui_chest_inspector.h"
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
+#include "game/screens.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/time/time.h"

@@ -1,7 +1,8 @@
 #include "playtest/player/villager.h"
 
-#include "game/game.h"
 #include "game/player/player.h"
+#include "game/run.h"
+#include "game/scene.h"
 #include "map/village/rpg_map_controller.h"
 #include "playtest/hands.h"
 #include "playtest/run.h"

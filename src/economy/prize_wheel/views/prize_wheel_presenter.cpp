@@ -3,7 +3,7 @@
 #include "core/util/interpolate.h"
 #include "economy/prize_wheel/views/prize_wheel_items.h"
 #include "economy/prize_wheel/views/prize_wheel_ui_view.h"
-#include "game/game.h"
+#include "game/run.h"
 #include "platform/math/scalars.h"
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
