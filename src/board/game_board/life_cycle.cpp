@@ -41,10 +41,8 @@ void GameBoard::OnWake() {
   _iapPin = std::make_shared<Pin>("IAP");
   _hudPin = std::make_shared<Pin>("HUD");
 
-  dealCardButton = FindObject("DealCardButton");
   turnsCounterLargeCanvasGroup = FindOn<CanvasGroup>("TurnsCounterLarge");
   turnsCounterLargeCanvasGroup->alpha = 0;
-  chooseCardsText = FindOn<Label>("ChooseCardsText");
   chooseCardsText->text.clear();
   inactivityShimmerDelay = Game::Config().Data().player.inactivityShimmerDelay;
   DrawStartingLuck();

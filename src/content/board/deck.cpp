@@ -128,6 +128,7 @@ void BuildDeck(const BattleStage& stage) {
   GameBoard& board = *stage.board;
   constexpr Vec2 kOutOfSight{-2000, 400};
   const Node deck = Kit::Group(stage.hand, "DealCardButton", {Anchor::Bottom, kOutOfSight, kPlayingCardSize});
+  board.dealCardButton = deck;
   const Node pile = AddPile(deck);
 
   board._dealCard = deck->Add<UIDealCard>();
@@ -146,5 +147,6 @@ void BuildDeck(const BattleStage& stage) {
   board.redealHintFX->Object()->SetActive(false);
   board.redealHintArrow = AddHintArrow(deck);
 
-  Kit::Text(stage.hand, "ChooseCardsText", Style::Title.Sized(44), {Anchor::Bottom, {60, 540}, {370, 60}});
+  board.chooseCardsText = Kit::Text(stage.hand, "ChooseCardsText", Style::Title.Sized(44),
+                                    {Anchor::Bottom, {60, 540}, {370, 60}});
 }

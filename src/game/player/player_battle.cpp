@@ -167,7 +167,8 @@ void Player::FindBattleDisplay() {
   healthBar = FindObject("PlayerHealthBar");
   heartIcon = FindObject("HeartIcon");
   cardsIcon = FindObject("CardsIcon");
-  dealButton = FindObject("DealCardButton");
+  const Ref<GameBoard> board = Game::Board();
+  dealButton = board ? board->dealCardButton : Node{};
   healthBarImage = FindOn<Image>("PlayerHealthMeterFill");
   healthValueRT = FindObject("HealthValue");
   healthValue = FindOn<Label>("HealthValue");
