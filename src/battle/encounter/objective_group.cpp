@@ -1,6 +1,7 @@
 #include "battle/encounter/objective_group.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/encounter/objective_controller.h"
 #include "battle/encounter/objective_speech.h"
@@ -13,6 +14,7 @@
 #include "game/scene.h"
 #include "map/walk/path_controller.h"
 #include "platform/render/camera.h"
+#include "platform/skeleton/skeleton.h"
 #include "tasks/dialogue/ui_character_dialogue.h"
 
 namespace Vantu {
@@ -20,6 +22,12 @@ namespace {
 
 constexpr float kPairSpacing = 2;
 constexpr float kCrowdSpacing = 1.5f;
+// The view of a wave from where the party stops for it, on the narrowest screen that the game is made for
+// (9:16): how far it reaches either side of the wave's middle, with a little to spare, and how far that is
+// from the eye. Behind the middle there is more room, as much more as it is farther away.
+constexpr float kViewReach = 1.7f;
+constexpr float kViewDistance = 4.7f;
+constexpr float kMiddle = 0.1f;
 
 Node GiveShadow(Node figure) {
   const auto shadows = Game::ItemPool->Get<Shadow>(Template::Load("BasicShadow"));
@@ -91,15 +99,34 @@ void ObjectiveGroup::setPosition(Vec3 midPosition) {
 }
 
 void ObjectiveGroup::LineUp(Vec3 facingDirection) {
-  const Vec3 side = Math::Normalised(Math::Euler(0, 90, 0) * facingDirection);
+  lineFacing = Math::Normalised(Vec3(facingDirection.x, 0, facingDirection.z));
+  lineSide = Math::Normalised(Math::Euler(0, 90, 0) * facingDirection);
   const float spacing = entityCount() < 3 ? kPairSpacing : kCrowdSpacing;
 
   float along = -spacing * static_cast<float>(entityCount() - 1) / 2;
   for (const Ref<ObjectiveEntity>& entity : entities) {
-    entity->Object()->SetPosition(futurePoint + side * along);
+    entity->Object()->SetPosition(futurePoint + lineSide * along);
+    entity->Object()->SetLocalScale(fitToLane(*entity));
     entity->calculateLighting();
     along += spacing;
   }
+}
+
+float ObjectiveGroup::fitToLane(const ObjectiveEntity& entity) const {
+  const auto figure = entity.Object()->Get<Skeleton>();
+  if (!figure) return 1;
+  const Vec3 offset = entity.Object()->Position() - futurePoint;
+  const float across = glm::dot(offset, lineSide);
+  const float behind = std::max(glm::dot(offset, lineFacing), 0.f);
+  const float reach = kViewReach * (kViewDistance + behind) / kViewDistance;
+  const float room = std::max(reach - std::abs(across), 0.f);
+
+  // Only the side that faces the edge of the screen counts; the middle one has two.
+  const Rect body = figure->RestBounds();
+  const float outwards = across < -kMiddle  ? -body.min.x
+                         : across > kMiddle ? body.max.x
+                                            : std::max(-body.min.x, body.max.x);
+  return outwards > room ? room / outwards : 1;
 }
 
 Vec3 ObjectiveGroup::getFocalPosition() const {

@@ -44,6 +44,10 @@ class ObjectiveGroup : public Component {
   Ref<ObjectiveEnemy> addEntity(const std::string& name, int level, int evolutionLevel,
                                 int attackCounter = 0);
   Ref<ObjectiveSpeech> addSpeech(std::string_view name);
+  // The scale at which an entity's figure stays on the screen beside its neighbours, where it stands now: 1
+  // if it fits as it is. There is more room farther back. Its own width is its drawing's, whatever scale it
+  // has.
+  float fitToLane(const ObjectiveEntity& entity) const;
   void removeEntity(Ref<ObjectiveEntity> entity);
   // Lines the entities up across that direction.
   void setPosition(Vec3 midPosition, Vec3 facingDirection);
@@ -102,6 +106,10 @@ class ObjectiveGroup : public Component {
   void upgradeToBossBattle();
 
  private:
+  // The way that the row faces, and across it from its left to its right.
+  Vec3 lineFacing{0, 0, 1};
+  Vec3 lineSide{1, 0, 0};
+
   void LineUp(Vec3 facingDirection);
 
   Routine bossBattleAnimation();

@@ -146,6 +146,7 @@ Ref<ObjectiveEnemy> ObjectiveGroup::AddEvolvedForm(ObjectiveEnemy& old) {
   evolved->playerArrived(true);
   evolved->readyForPlayer = true;
   evolved->copyFrom(old);
+  evolved->Object()->SetLocalScale(fitToLane(*evolved));
   evolved->updateFootsteps();
   evolved->stats->evolutionLevel = kEvolvedForm;
 

@@ -35,6 +35,7 @@ Vec3 TowardsCamera(Vec3 from) { return Math::Normalised(Camera::Main()->Object()
 void ObjectiveEnemy::OnUpdate() {
   if (defeated) return;
   Object()->SetPosition(hoppingForwards ? StepHop() : StepLunge());
+  if (parentObjective) Object()->SetLocalScale(parentObjective->fitToLane(*this));
   FadeTint();
   Wobble();
 }

@@ -1,0 +1,166 @@
+// Where the party stops for a fight, every enemy must show whole: no drawing may run off the side or the top
+// of the screen, on a phone, a tall phone or a tablet, not even where it stands nearest, just before it
+// strikes. And the boss's evolved forms must still look bigger than what they grew from. Measured from each
+// figure's place and its drawing's bounds, so nothing needs to be drawn.
+
+#include <gmock/gmock.h>
+
+#include "battle/encounter/objective_controller.h"
+#include "battle/encounter/objective_group.h"
+#include "battle/enemy/objective_enemy.h"
+#include "battle/sequence/battle_locations.h"
+#include "battle/sequence/quest.h"
+#include "battle/sequence/quest_config.h"
+#include "battle/sequence/quest_system.h"
+#include "game/creatures/creature_definition.h"
+#include "game/game.h"
+#include "map/areas/marker_combat.h"
+#include "map/walk/free_roam_controller.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scenes.h"
+#include "platform/skeleton/skeleton.h"
+#include "support/booted_game.h"
+
+using namespace Vantu;
+
+namespace {
+
+struct Shape {
+  const char* name;
+  int width;
+  int height;
+};
+
+// In pixels, from the bottom left.
+Rect OnScreen(const ObjectiveEnemy& enemy) {
+  const Rect body = enemy.skeletonAnimation->RestBounds();
+  Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2 corner : {body.min, body.max, Vec2(body.min.x, body.max.y), Vec2(body.max.x, body.min.y)}) {
+    const Vec2 point(Camera::Main()->WorldToScreen(enemy.Object()->ToWorld(Vec3(corner, 0))));
+    seen.min = glm::min(seen.min, point);
+    seen.max = glm::max(seen.max, point);
+  }
+  return seen;
+}
+
+class WavesOnScreen : public testing::TestWithParam<Shape> {
+ protected:
+  using Look = std::function<void(const std::string& wave, Ref<ObjectiveGroup> group, bool boss)>;
+
+  void SetUp() override {
+    Screen::SetSize(GetParam().width, GetParam().height);
+    BootGame();
+  }
+  void TearDown() override { EXPECT_EQ(Log::Count(Log::Level::Exception), 0); }
+
+  // Walks through the battle's area, stopping at each of its waves for as long as the look takes.
+  static void Play(int battle, const Look& look) {
+    Game::Player().ForceBattleIndex(battle);
+    if (battle >= static_cast<int>(Game::getQuestConfig().Data().Battles.size())) {
+      Game::QuestSystem().RandomBattle(battle);
+    }
+    const Ref<Quest> quest = Game::QuestSystem().getCurrentQuest();
+    ASSERT_TRUE(quest) << battle;
+    quest->generateRandomLocation();
+    const std::string location = quest->getLocation();
+    const std::string wood(Locations::WoodOf(location));
+    Game::setTargetLevelAndStartNode(wood, location, "FORWARDS");
+    Scenes::Load(wood);
+    StepFrames(3);
+
+    const auto walk = Game::getFreeRoamController();
+    const auto markers = FindAll<MarkerCombat>();
+    const std::size_t waves = std::min(markers.size(), quest->creatures.size());
+    walk->stepForwards();
+    for (std::size_t wave = 0; wave < waves; ++wave) {
+      ASSERT_TRUE(StepUntil([&] { return markers[wave]->performingCombat; })) << battle;
+      StepSeconds(3);
+      const std::string name = fmt::format("battle {}, wave {}", battle, wave + 1);
+      look(name, markers[wave]->getCombatGroup(), quest->bossBattle && wave + 1 == waves);
+      Game::getObjectiveController()->completeObjective();
+      walk->stepForwards();
+    }
+  }
+
+  // Each hops to its last footstep, where it stands before it strikes.
+  static void ComeNearest(const Ref<ObjectiveGroup>& group) {
+    for (const auto& enemy : group->getCurrentEnemies()) {
+      enemy->attackTurns = 1;
+      enemy->hopForwards();
+    }
+    StepSeconds(0.5f);
+  }
+
+  static void Evolve(const Ref<ObjectiveGroup>& group) {
+    group->upgradeToBossBattle();
+    ASSERT_TRUE(StepUntil([&] { return !group->evolvingCreatures; }));
+  }
+
+  void ExpectWhole(const std::string& wave, const Ref<ObjectiveGroup>& group) const {
+    for (const auto& enemy : group->getCurrentEnemies()) {
+      const Rect seen = OnScreen(*enemy);
+      EXPECT_TRUE(seen.min.x >= 0 && seen.max.x <= GetParam().width && seen.max.y <= GetParam().height)
+          << wave << ": " << enemy->templateName << " spans " << seen.min.x << " to " << seen.max.x
+          << " across and reaches " << seen.max.y << " up";
+    }
+  }
+
+  // Of each enemy, the height of its figure on the screen.
+  static std::vector<float> Heights(const Ref<ObjectiveGroup>& group) {
+    std::vector<float> heights;
+    for (const auto& enemy : group->getCurrentEnemies()) heights.push_back(OnScreen(*enemy).Height());
+    return heights;
+  }
+
+  // A boss wave evolves where it first stands, before anyone has moved, and must look it there. Far back
+  // there is room for the whole of its growth; on its last footstep, between a neighbour and the edge, a
+  // little less.
+  void LookAtWave(const std::string& wave, const Ref<ObjectiveGroup>& group, bool boss) const {
+    if (boss) {
+      const std::vector<float> plain = Heights(group);
+      Evolve(group);
+      const std::vector<float> evolved = Heights(group);
+      ASSERT_EQ(evolved.size(), plain.size()) << wave;
+      for (std::size_t i = 0; i < evolved.size(); ++i) {
+        EXPECT_GT(evolved[i], kClearlyBigger * plain[i]) << wave << ", enemy " << i + 1;
+      }
+    }
+    ComeNearest(group);
+    ExpectWhole(wave, group);
+  }
+
+  static constexpr float kClearlyBigger = 1.1f;
+};
+
+TEST_P(WavesOnScreen, EveryWaveOfTheStoryBattles) {
+  // Before that, the lessons' scripts lead the way.
+  constexpr int kFirstUnscripted = 5;
+  const int battles = static_cast<int>(Game::getQuestConfig().Data().Battles.size());
+  for (int battle = kFirstUnscripted; battle < battles; ++battle) {
+    Play(battle, [this](const std::string& wave, Ref<ObjectiveGroup> group, bool boss) {
+      LookAtWave(wave, group, boss);
+    });
+  }
+}
+
+TEST_P(WavesOnScreen, GeneratedBossBattlesOfTheWholeRoster) {
+  for (const auto& creature : Game::CreatureDefinitions()) Game::Player().unlockCard(creature->name);
+  const int first = static_cast<int>(Game::getQuestConfig().Data().Battles.size());
+  const int interval = Game::getQuestConfig().Data().generator.bossBattleInterval;
+  int bosses = 0;
+  for (int battle = first; bosses < 24; ++battle) {
+    if (battle % interval != 0) continue;
+    ++bosses;
+    Play(battle, [this](const std::string& wave, Ref<ObjectiveGroup> group, bool boss) {
+      LookAtWave(wave, group, boss);
+    });
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WavesOnScreen,
+                         testing::Values(Shape{"Phone", 640, 1136}, Shape{"TallPhone", 540, 1200},
+                                         Shape{"Tablet", 768, 1024}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
