@@ -122,6 +122,9 @@ TEST_F(BakeTest, FailsOnANameThatTheGameDoesNotKnow) {
       {{{"data/quests.json", R"({"Battles": [{"index": 2, "forcedEnterHint": "Hint_Imps"}]})"},
         {"data/hints.json", R"({"enterBattle": [{"name": "Imp"}]})"}},
        R"(data/quests.json: battle 2: forcedEnterHint: "Hint_Imps" is no hint)"},
+      {{{"text/en-GB/imp.txt", "IMP_SPEECH_1_001 = [bat_1]Boo\nIMP_SPEECH_1_002 = [imp_1]Boo"},
+        {"data/creatures.json", R"([{"name": "bat"}])"}},
+       R"(text/en-GB/imp.txt: IMP_SPEECH_1_002: "imp_1" is no speaker)"},
   };
   for (const auto& broken : cases) {
     for (const auto& [file, text] : broken.files) Write(file, text);
@@ -136,7 +139,7 @@ TEST_F(BakeTest, FailsOnANameThatTheGameDoesNotKnow) {
           R"({"attacks": {"stealgold": {}, "attack2": {}}, "specials": {"termight": {}, "porcu_punch": {}}})"));
   Write("data/quests.json", R"({"Battles": [{"index": 3, "location": "tomb", "forcedExitHint": "Hint_Ads"},)"
                             R"( {"index": 4, "speechIntro": "IMP_SPEECH", "enemies": ["bat"]}]})");
-  Write("text/en-GB/imp.txt", "IMP_SPEECH_1_001 = Boo");
+  Write("text/en-GB/imp.txt", "IMP_SPEECH_1_001 = [bat_1]Boo");
   Write("data/creatures.json", R"([{"name": "bat"}])");
   Write("data/woods/gloomwood.json", R"({"areas": [{"name": "TOMB"}]})");
   EXPECT_TRUE(Bake());

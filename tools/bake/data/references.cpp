@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -182,6 +183,28 @@ class ReferenceCheck {
     });
   }
 
+  // A line of a speech (TAG_VARIANT_LINE) may begin with its speaker, "[bat_1]": a creature, in its first
+  // form.
+  void CheckSpeakers() const {
+    if (!exists(_assets / "data/creatures.json")) return;
+    static const std::regex kSpeechLine(".*_[1-9]_[0-9]{3}");
+    EachOf(FilesBelow(_assets / "text", ".txt"), [&](const Path& file) {
+      Within(Name(file), [&] {
+        EachOf(TermFile::Parse(ReadFile(file)).entries, [&](const TermFile::Entry& entry) {
+          const std::size_t close = entry.text.find(']');
+          if (!entry.text.starts_with('[') || close == std::string::npos ||
+              !std::regex_match(entry.term, kSpeechLine))
+            return;
+          const std::string speaker = entry.text.substr(1, close - 1);
+          Within(entry.term, [&] {
+            if (!speaker.ends_with("_1") || !_creatures.contains(speaker.substr(0, speaker.size() - 2)))
+              Fail("\"{}\" is no speaker: that is a creature of data/creatures.json and _1", speaker);
+          });
+        });
+      });
+    });
+  }
+
   void CheckWoods() const {
     EachOf(FilesBelow(_assets / "data/woods", ".json"), [&](const Path& file) {
       Within(Name(file), [&] {
@@ -343,7 +366,8 @@ std::string KnownNamesHash() {
 void CheckReferences(const Path& assets) {
   const ReferenceCheck check(assets);
   constexpr std::array kParts{&ReferenceCheck::CheckBalance, &ReferenceCheck::CheckRigs,
-                              &ReferenceCheck::CheckQuests, &ReferenceCheck::CheckWoods};
+                              &ReferenceCheck::CheckQuests, &ReferenceCheck::CheckSpeakers,
+                              &ReferenceCheck::CheckWoods};
   InParallel(kParts.size(), [&](std::size_t part) { (check.*kParts[part])(); });
 }
 
