@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/extensions/lists.h"
+#include "fx/geometry.h"
 #include "map/paths/path_node.h"
-#include "platform/math/lines.h"
 #include "platform/math/scalars.h"
 
 namespace Vantu {
@@ -17,7 +17,7 @@ Vec2 OnGround(Vec3 point) { return {point.x, point.z}; }
 Vec3 NearestOnEdges(Vec3 point, const NavTri& triangle) {
   std::array<Vec3, 3> nearest;
   for (int edge = 0; edge < 3; ++edge) {
-    nearest[edge] = Math::ClosestPointOnLine(triangle.vertex[edge], triangle.EdgeEnd(edge), point);
+    nearest[edge] = ScriptHelpers::ClosestPointOnLine(triangle.vertex[edge], triangle.EdgeEnd(edge), point);
   }
   return std::ranges::min(nearest, {}, [point](Vec3 candidate) { return glm::distance(point, candidate); });
 }
@@ -91,7 +91,8 @@ NavTri* PathFinder::nearestNavTriToPoint(Vec3 pos) {
   if (allTriangles.empty()) return nullptr;
   for (NavTri& triangle : allTriangles) {
     const auto& [a, b, c] = triangle.vertex;
-    if (Math::PointInTriangle(OnGround(pos), OnGround(a), OnGround(b), OnGround(c))) return &triangle;
+    if (ScriptHelpers::PointInTriangle(OnGround(pos), OnGround(a), OnGround(b), OnGround(c)))
+      return &triangle;
   }
   return &*std::ranges::min_element(allTriangles, {}, [pos](const NavTri& triangle) {
     return glm::distance(pos, NearestOnEdges(pos, triangle));
@@ -164,7 +165,7 @@ Vec3 PathFinder::WayInto(const NavTri& triangle, Vec3 start, Vec3 target) {
     b = parent.EdgeEnd(edge);
   }
   const Vec3 inwards = Heading(a, b) * kClearance;
-  const Vec3 way = Math::ClosestPointOnLineToLine(a + inwards, b - inwards, start, target);
+  const Vec3 way = ScriptHelpers::ClosestPointOnLineToLine(a + inwards, b - inwards, start, target);
   return {way.x, triangle.position.y, way.z};
 }
 
@@ -191,8 +192,8 @@ bool PathFinder::CrossesBoundary(Vec3 from, Vec3 to) const {
   for (const NavTri* triangle : closedList) {
     for (int edge = 0; edge < 3; ++edge) {
       if (!triangle->neighbour[edge] &&
-          Math::line_intersect_2d(OnGround(from), OnGround(to), OnGround(triangle->vertex[edge]),
-                                  OnGround(triangle->EdgeEnd(edge)))) {
+          ScriptHelpers::line_intersect_2d(OnGround(from), OnGround(to), OnGround(triangle->vertex[edge]),
+                                           OnGround(triangle->EdgeEnd(edge)))) {
         return true;
       }
     }
@@ -239,7 +240,7 @@ std::array<Ref<PathNode>, 2> PathFinder::nearestNodesToPoint(Vec3 pos) {
   float nearest = kFurthest;
   for (const auto& node : allNodes) {
     for (const auto& neighbour : node->neighbourNodes) {
-      finalPosition = Math::ClosestPointOnLine(node->getPosition(), neighbour->getPosition(), pos);
+      finalPosition = ScriptHelpers::ClosestPointOnLine(node->getPosition(), neighbour->getPosition(), pos);
       if (const float distance = glm::distance(pos, finalPosition); distance < nearest) {
         nearest = distance;
         link = {node, neighbour};
