@@ -50,6 +50,7 @@ std::vector<Drawable*> InPaintingOrder(const Camera& camera) {
 void Paint(const Camera& camera) { compositor->Paint(camera, InPaintingOrder(camera)); }
 
 void BeginPainting() {
+  TextureStore::BeginPainting();
   Shaders::Globals().SetFloat("_Time", Time::Now());
   compositor->SetResolution(resolution.value_or(glm::ivec2(Screen::Size())));
 }

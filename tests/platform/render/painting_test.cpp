@@ -283,6 +283,35 @@ TEST_F(Painting, APageUnseenForSomeSecondsLeavesAndComesBackWhenShownAgain) {
   EXPECT_THAT(screen.At(60, 60), Shows(kRed));
 }
 
+// The first frame's pages get their smaller levels before the driver makes its own, on the second frame:
+// a page seen small must look the same on both. One page halves evenly to its last level, the other not.
+TEST_F(Painting, APageSeenSmallLooksTheSameOnTheFirstFrameAsLater) {
+  TemporaryDataFolder folder;
+  std::vector<TexturePtr> pages;
+  std::uint32_t noise = 12345;
+  for (const auto& [width, height] : {std::pair{96, 64}, std::pair{100, 72}}) {
+    Baked::Pixels pixels(width, height);
+    for (std::uint32_t& pixel : pixels.values) pixel = noise = noise * 1664525u + 1013904223u;
+    const auto file = DataFolder::Path() / fmt::format("noise_{}", width);
+    ASSERT_TRUE(Files::Write(file, Baked::EncodePixels(pixels)));
+    pages.push_back(Texture::FromFile(file, width, height, {.mipmaps = true}));
+  }
+  // At 0.4, 0.2 and 0.1 of its size a page is read from its first, second and third smaller level.
+  AddSketch([&](Painter& painter) {
+    for (float y = 0; const TexturePtr& page : pages) {
+      for (float x = 0; const float scale : {0.4f, 0.2f, 0.1f}) {
+        painter.Draw(Quad(Rect::FromSize({x, y}, Vec2(page->Width(), page->Height()) * scale)), Mat4(1),
+                     {.texture = page.get()});
+        x += page->Width() * scale + 1;
+      }
+      y += 40;
+    }
+  });
+
+  const Bitmap first = screen.Capture();
+  EXPECT_EQ(screen.Capture().bytes, first.bytes);
+}
+
 TEST_F(Painting, AMagnifiedDistanceFieldHasAnEdgeOnePixelWide) {
   const TexturePtr atlas = Texture::SingleChannel(4, 4);
   AddSketch([&](Painter& painter) {

@@ -7,6 +7,7 @@
 #include "platform/baked/pixels.h"
 #include "platform/base/log.h"
 #include "platform/device/files.h"
+#include "platform/render/gl/smaller_levels.h"
 #include "platform/render/texture.h"
 
 namespace {
@@ -15,6 +16,12 @@ namespace {
 constexpr int kLastAtlasMipLevel = 3;
 
 std::vector<const Texture*> resident;
+
+// The first frame's pages have their smaller levels made here; as the second frame begins, the driver
+// makes them again, as it does for every later page.
+int paintingsBegun = 0;
+bool IsFirstFrame() { return paintingsBegun < 2; }
+std::vector<const Texture*> leveledHere;
 
 void Premultiply(std::span<std::uint8_t> pixels) {
   for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
@@ -46,13 +53,24 @@ void MakeMipmaps(const TextureOptions& options) {
   if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+int LastLevel(int width, int height, const TextureOptions& options) {
+  if (!options.mipmaps) return 0;
+  const int last = std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1;
+  return options.repeat ? last : std::min(last, kLastAtlasMipLevel);
+}
+
+void UploadLevels(const SmallerLevels& levels, int width, int height) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (int level = 1; const std::vector<std::uint8_t>& pixels : levels.Levels()) {
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
+}
+
 // Returns the bytes that all its levels take.
 std::size_t Allocate(GLenum format, int width, int height, const TextureOptions& options) {
-  int lastLevel = 0;
-  if (options.mipmaps) {
-    lastLevel = std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1;
-    if (!options.repeat) lastLevel = std::min(lastLevel, kLastAtlasMipLevel);
-  }
+  const int lastLevel = LastLevel(width, height, options);
   glTexStorage2D(GL_TEXTURE_2D, lastLevel + 1, format, width, height);
   const std::size_t bytesPerPixel = format == GL_R8 ? 1 : 4;
   std::size_t bytes = 0;
@@ -125,7 +143,13 @@ void TextureStore::LoadFile(const Texture& texture) {
   const std::string packed = Files::Read(texture._file).value_or("");
   try {
     Baked::PixelBands bands(packed);
-    texture._residentBytes = Allocate(GL_RGBA8, bands.Width(), bands.Height(), texture._options);
+    const int width = bands.Width();
+    const int height = bands.Height();
+    texture._residentBytes = Allocate(GL_RGBA8, width, height, texture._options);
+    const int lastLevel = LastLevel(width, height, texture._options);
+    std::optional<SmallerLevels> levels;
+    if (IsFirstFrame() && lastLevel > 0 && SmallerLevels::Fit(width, height))
+      levels.emplace(width, height, lastLevel);
     while (bands.RowsLeft() > 0) {
       // Rows count from the bottom in a texture.
       const int bottom = bands.RowsLeft() - std::min(bands.RowsLeft(), kRowsABand);
@@ -134,8 +158,14 @@ void TextureStore::LoadFile(const Texture& texture) {
       FlipRows(bytes, static_cast<std::size_t>(bands.Width()) * 4);
       if (!texture._options.premultiplied) Premultiply(bytes);
       UploadRows(bytes, bottom, bands.Width(), 4);
+      if (levels) levels->Add(bytes, bottom);
     }
-    MakeMipmaps(texture._options);
+    if (levels) {
+      UploadLevels(*levels, width, height);
+      leveledHere.push_back(&texture);
+    } else {
+      MakeMipmaps(texture._options);
+    }
   } catch (const std::runtime_error& error) {
     Log::Error("Cannot read the picture {}: {}", texture._file.string(), error.what());
     // Whatever arrived is dropped for one clear pixel, as if the page had never been read.
@@ -146,6 +176,23 @@ void TextureStore::LoadFile(const Texture& texture) {
     UploadRows(kClear, 0, 1, 4);
     MakeMipmaps(texture._options);
   }
+}
+
+void TextureStore::BeginPainting() {
+  if (IsFirstFrame()) ++paintingsBegun;
+  if (IsFirstFrame() || leveledHere.empty()) return;
+  GLint active = 0;
+  GLint bound = 0;
+  glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  for (const Texture* texture : std::exchange(leveledHere, {})) {
+    glBindTexture(GL_TEXTURE_2D, texture->_name);
+    MakeMipmaps(texture->_options);
+    // What was kept from the frame before was painted from the levels made here.
+    texture->_version = NewVersion();
+  }
+  glActiveTexture(static_cast<GLenum>(active));
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
 void TextureStore::UploadStaleRows(const Texture& texture) {
@@ -192,6 +239,7 @@ void TextureStore::Release(const Texture& texture) {
   texture._name = texture._framebuffer = texture._depthBuffer = 0;
   texture._residentBytes = 0;
   std::erase(resident, &texture);
+  std::erase(leveledHere, &texture);
 }
 
 void TextureStore::ReleaseUnused() {

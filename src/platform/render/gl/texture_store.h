@@ -16,6 +16,8 @@ class TextureStore {
   // Says that a render target's pixels are about to change (Texture::Version).
   static void WillDrawInto(const Texture& target);
   static std::uint64_t NewVersion();
+  // Called as each painted frame begins.
+  static void BeginPainting();
 
   static void Release(const Texture& texture);
   static void ReleaseUnused();

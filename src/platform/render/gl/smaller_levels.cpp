@@ -1,0 +1,93 @@
+#include "platform/render/gl/smaller_levels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+constexpr int kChannels = 4;
+
+// Eight bits of weight, rounded to nearest, as the driver blends two texels.
+int Blend(int from, int to, int weight) { return from + (((to - from) * weight + 128) >> 8); }
+
+int HalfOfTwo(int first, int second) { return (first + second + 1) >> 1; }
+
+// Where the centre of a pixel of the smaller level falls on the larger, in 256ths of a texel.
+struct Tap {
+  int first;
+  int weight;
+};
+
+Tap TapFor(int pixel, int smaller, int larger) {
+  const float centre = (static_cast<float>(pixel) + 0.5f) / static_cast<float>(smaller);
+  const int fixed = static_cast<int>(std::lround(centre * static_cast<float>(larger) * 256.0f)) - 128;
+  return {fixed >> 8, fixed & 255};
+}
+
+// One level from the one above it, any size.
+std::vector<std::uint8_t> Reduce(std::span<const std::uint8_t> larger, int width, int height) {
+  const int smallWidth = std::max(width / 2, 1);
+  const int smallHeight = std::max(height / 2, 1);
+  std::vector<std::uint8_t> smaller(static_cast<std::size_t>(smallWidth) * smallHeight * kChannels);
+  auto at = [&](int x, int y, int channel) {
+    x = std::clamp(x, 0, width - 1);
+    y = std::clamp(y, 0, height - 1);
+    return static_cast<int>(larger[(static_cast<std::size_t>(y) * width + x) * kChannels + channel]);
+  };
+  for (int y = 0; y < smallHeight; ++y) {
+    const Tap row = TapFor(y, smallHeight, height);
+    for (int x = 0; x < smallWidth; ++x) {
+      const Tap column = TapFor(x, smallWidth, width);
+      for (int channel = 0; channel < kChannels; ++channel) {
+        const int below = Blend(at(column.first, row.first, channel),
+                                at(column.first + 1, row.first, channel), column.weight);
+        const int above = Blend(at(column.first, row.first + 1, channel),
+                                at(column.first + 1, row.first + 1, channel), column.weight);
+        smaller[(static_cast<std::size_t>(y) * smallWidth + x) * kChannels + channel] =
+            static_cast<std::uint8_t>(Blend(below, above, row.weight));
+      }
+    }
+  }
+  return smaller;
+}
+
+}  // namespace
+
+SmallerLevels::SmallerLevels(int width, int height, int lastLevel)
+    : _width(width),
+      _height(height),
+      _lastLevel(lastLevel),
+      _half(static_cast<std::size_t>(width / 2) * (height / 2) * kChannels) {}
+
+// Halving exactly, every texel of the smaller level is the middle of four.
+void SmallerLevels::Add(std::span<const std::uint8_t> rows, int bottom) {
+  const std::size_t rowBytes = static_cast<std::size_t>(_width) * kChannels;
+  const int halfWidth = _width / 2;
+  const int pairs = static_cast<int>(rows.size() / rowBytes) / 2;
+  for (int pair = 0; pair < pairs; ++pair) {
+    const std::uint8_t* lower = rows.data() + 2 * pair * rowBytes;
+    const std::uint8_t* upper = lower + rowBytes;
+    std::uint8_t* out = _half.data() + static_cast<std::size_t>(bottom / 2 + pair) * halfWidth * kChannels;
+    for (int x = 0; x < halfWidth; ++x) {
+      for (int channel = 0; channel < kChannels; ++channel) {
+        const std::size_t left = static_cast<std::size_t>(2 * x) * kChannels + channel;
+        const std::size_t right = left + kChannels;
+        out[x * kChannels + channel] = static_cast<std::uint8_t>(
+            HalfOfTwo(HalfOfTwo(lower[left], lower[right]), HalfOfTwo(upper[left], upper[right])));
+      }
+    }
+  }
+}
+
+std::vector<std::vector<std::uint8_t>> SmallerLevels::Levels() const {
+  std::vector<std::vector<std::uint8_t>> levels{_half};
+  int width = _width / 2;
+  int height = _height / 2;
+  for (int level = 2; level <= _lastLevel; ++level) {
+    levels.push_back(Reduce(levels.back(), width, height));
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+  }
+  return levels;
+}
