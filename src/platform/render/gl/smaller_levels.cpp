@@ -1,8 +1,10 @@
 #include "platform/render/gl/smaller_levels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -11,7 +13,10 @@ constexpr int kChannels = 4;
 // Eight bits of weight, rounded to nearest, as the driver blends two texels.
 int Blend(int from, int to, int weight) { return from + (((to - from) * weight + 128) >> 8); }
 
-int HalfOfTwo(int first, int second) { return (first + second + 1) >> 1; }
+// Each byte of two pixels at once, rounding up: (a + b + 1) / 2 is a | b less half of a ^ b.
+std::uint32_t HalfOfTwoPixels(std::uint32_t first, std::uint32_t second) {
+  return (first | second) - (((first ^ second) >> 1) & 0x7F7F7F7Fu);
+}
 
 // Where the centre of a pixel of the smaller level falls on the larger, in 256ths of a texel.
 struct Tap {
@@ -70,12 +75,12 @@ void SmallerLevels::Add(std::span<const std::uint8_t> rows, int bottom) {
     const std::uint8_t* upper = lower + rowBytes;
     std::uint8_t* out = _half.data() + static_cast<std::size_t>(bottom / 2 + pair) * halfWidth * kChannels;
     for (int x = 0; x < halfWidth; ++x) {
-      for (int channel = 0; channel < kChannels; ++channel) {
-        const std::size_t left = static_cast<std::size_t>(2 * x) * kChannels + channel;
-        const std::size_t right = left + kChannels;
-        out[x * kChannels + channel] = static_cast<std::uint8_t>(
-            HalfOfTwo(HalfOfTwo(lower[left], lower[right]), HalfOfTwo(upper[left], upper[right])));
-      }
+      std::array<std::uint32_t, 4> texels{};
+      std::memcpy(texels.data(), lower + 2 * x * kChannels, 2 * kChannels);
+      std::memcpy(texels.data() + 2, upper + 2 * x * kChannels, 2 * kChannels);
+      const std::uint32_t middle =
+          HalfOfTwoPixels(HalfOfTwoPixels(texels[0], texels[1]), HalfOfTwoPixels(texels[2], texels[3]));
+      std::memcpy(out + x * kChannels, &middle, kChannels);
     }
   }
 }
