@@ -1,4 +1,5 @@
-// The screens that the hub hands out, made on first use.
+// The screens that the hub hands out, made on first use. The folder that owns each one makes it, so that the
+// hub knows them by name alone.
 #pragma once
 
 #include <string>

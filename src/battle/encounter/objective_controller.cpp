@@ -15,6 +15,7 @@
 #include "game/screens.h"
 #include "map/areas/level_area_controller.h"
 #include "map/walk/free_roam_controller.h"
+#include "map/walk/path_controller.h"
 #include "messaging/signals/battle.h"
 #include "platform/input/input.h"
 #include "platform/math/scalars.h"
@@ -208,5 +209,9 @@ void ObjectiveController::ApplyLayout() const {
 void ObjectiveController::dealCardFromDeck() { Game::Player().dealCardFromDeck(); }
 
 void ObjectiveController::setPlayButtonPressed() { Game::Board()->setAttackButtonPressed(); }
+
+Ref<PathController> Game::getPathController() {
+  return objectiveController ? objectiveController->Object()->Get<PathController>() : nullptr;
+}
 
 }  // namespace Vantu

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/screens.h"
 #include "platform/scene/scenes.h"
 #include "ui/panels/ui_panel.h"
 
@@ -43,4 +44,14 @@ std::shared_ptr<SceneOperation> UIController::loadLevelAsync(std::string_view le
   return Scenes::LoadAsync(levelName);
 }
 
+namespace Game {
+
+// The scene's one, found on first use.
+Ref<UIController> getUIController() {
+  static Ref<UIController> controller;
+  if (!controller) controller = FindFirst<UIController>();
+  return controller;
+}
+
+}  // namespace Game
 }  // namespace Vantu
