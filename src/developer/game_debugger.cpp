@@ -1,6 +1,8 @@
 #include "developer/game_debugger.h"
 
 #include "battle/encounter/objective_controller.h"
+#include "battle/encounter/objective_group.h"
+#include "battle/enemy/objective_enemy.h"
 #include "battle/sequence/quest_system.h"
 #include "developer/game_cheats.h"
 #include "economy/chests/ui_chest_slot.h"
@@ -46,9 +48,17 @@ void GameDebugger::Win() {
   if (const auto victory = Game::getUIVictoryScreen()) victory->Show(false);
 }
 
+// Every enemy of the wave falls as if to a blow, and the battle moves on as it does after any win: taking the
+// wave away underneath the turn loop would leave it waiting on enemies that still stand. While they evolve
+// there is nobody yet to defeat.
 void GameDebugger::CheatWinBattle() {
   const Ref<ObjectiveController> encounters = Game::getObjectiveController();
-  if (encounters && encounters->getCurrentObjective()) encounters->completeObjective();
+  const Ref<ObjectiveGroup> wave = encounters ? encounters->getCurrentObjective() : nullptr;
+  if (!wave || wave->evolvingCreatures) return;
+  for (const Ref<ObjectiveEnemy>& enemy : wave->getObjectiveEntitiesStillAlive()) {
+    enemy->estimatedHealth = 0;
+    enemy->killEnemy();
+  }
 }
 
 void GameDebugger::RandomBattle() { RandomBattleForBattleIndex(Game::Player().BattleIndex()); }

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "battle/encounter/objective_controller.h"
+#include "board/card_table.h"
 #include "developer/game_debugger.h"
 #include "economy/chests/ui_chest_slot.h"
 #include "economy/prize_stage.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
+#include "game/scene.h"
 #include "platform/device/launch_options.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/system/console_commands.h"
@@ -100,6 +103,23 @@ TEST(DeveloperTools, TheChestCheatFillsTheSlotsOnTheMap) {
                 ->Get<Label>()
                 ->text,
             "<sprite name=clock> 00s");
+}
+
+class DeveloperAtTheTable : public CardTable {
+ protected:
+  void SetUp() override { LaunchOptions::Current().developer = true; }
+};
+
+// Tapped with a hand waiting to be played, it ends the wave as a winning blow would, and with the last wave
+// the battle.
+TEST_F(DeveloperAtTheTable, WinningTheWaveDefeatsItsEnemiesAndTheBattleGoesOn) {
+  Begin({500, 500});
+  DealHand();
+  GameDebugger::instance->CheatWinBattle();
+
+  EXPECT_TRUE(StepUntil([&] { return !enemies[0] && !enemies[1]; }));
+  EXPECT_TRUE(StepUntil([] { return Game::getObjectiveController()->objectives.empty(); }));
+  EXPECT_TRUE(StepUntil([] { return Game::Player().BattleIndex() == 4; })) << "the victory screen banks it";
 }
 
 }  // namespace
