@@ -6,6 +6,7 @@
 #include "core/logging/channel_logger.h"
 #include "core/services/service.h"
 #include "core/storage/key_value_data_store.h"
+#include "game/run.h"
 #include "online/remote_config/remote_config_service.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
@@ -93,3 +94,5 @@ void AnalyticsService::RemoveEventModifier(const AnalyticsEventModifier& modifie
 }
 
 }  // namespace Services
+
+Ref<Services::IAnalytics> Vantu::Game::Analytics() { return Framework::Service::Get<Services::IAnalytics>(); }

@@ -108,3 +108,5 @@ void AudioService::PlaySfxAtPoint(AudioClip clip, Vec3 position, float volume) {
 }
 
 }  // namespace Services
+
+Ref<Services::IAudio> Vantu::Game::Audio() { return Framework::Service::Get<Services::IAudio>(); }

@@ -3,8 +3,8 @@
 #include "battle/sequence/custom_battle_asset.h"
 #include "developer/game_cheats.h"
 #include "game/scenes/vantu_quest_debugger.h"
-#include "game/startup/bootstrap_loader.h"
 #include "platform/scene/scene_object.h"
+#include "startup/bootstrap_loader.h"
 
 void DebugLauncher::OnWake() {
   if (!IsEnabled()) return;

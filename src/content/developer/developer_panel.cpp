@@ -5,11 +5,11 @@
 #include "developer/debug_components.h"
 #include "developer/game_debugger.h"
 #include "developer/version_panel.h"
-#include "game/startup/orvia_bootstrap.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/system/debug_console.h"
 #include "platform/widgets/widgets.h"
+#include "startup/orvia_bootstrap.h"
 
 namespace {
 

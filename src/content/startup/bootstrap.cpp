@@ -9,7 +9,6 @@
 #include "game/device/haptic_service.h"
 #include "game/localisation/localisation_service.h"
 #include "game/save/save_game_service_provider.h"
-#include "game/startup/orvia_bootstrap.h"
 #include "online/account/authentication_service.h"
 #include "online/account/playfab_service_provider.h"
 #include "online/internet/internet_service.h"
@@ -18,6 +17,7 @@
 #include "online/surveys/survey_service_provider.h"
 #include "platform/device/translations.h"
 #include "platform/scene/resources.h"
+#include "startup/orvia_bootstrap.h"
 #include "tasks/cutscenes/cutscene_service.h"
 #include "tasks/tasks_service.h"
 

@@ -7,10 +7,10 @@
 #include "game/localisation/localize_cards.h"
 #include "game/scenes/game_stage.h"
 #include "game/scenes/scene_names.h"
-#include "game/startup/bootstrap_loader.h"
-#include "game/startup/game_manager.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
+#include "startup/bootstrap_loader.h"
+#include "startup/game_manager.h"
 
 namespace {
 

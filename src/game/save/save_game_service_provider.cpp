@@ -353,3 +353,7 @@ void SaveGameServiceProvider::LoadInternal(const SaveGameData& data) {
 }
 
 }  // namespace Orvia::Services
+
+Ref<Services::ISaveGameService> Vantu::Game::SaveGame() {
+  return Framework::Service::Get<Services::ISaveGameService>();
+}

@@ -1,4 +1,4 @@
-#include "game/startup/game_manager.h"
+#include "startup/game_manager.h"
 
 #include "game/player/player.h"
 #include "game/run.h"

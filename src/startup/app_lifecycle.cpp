@@ -1,9 +1,9 @@
-#include "game/startup/app_lifecycle.h"
+#include "startup/app_lifecycle.h"
 
 #include "core/logging/channel_logger.h"
 #include "core/services/injection.h"
-#include "game/startup/bootstrap_loader.h"
 #include "platform/base/log.h"
+#include "startup/bootstrap_loader.h"
 
 namespace {
 

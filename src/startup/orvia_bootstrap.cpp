@@ -1,4 +1,4 @@
-#include "game/startup/orvia_bootstrap.h"
+#include "startup/orvia_bootstrap.h"
 
 #include <stdexcept>
 

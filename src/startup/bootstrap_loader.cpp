@@ -1,4 +1,4 @@
-#include "game/startup/bootstrap_loader.h"
+#include "startup/bootstrap_loader.h"
 
 #include "platform/scene/template.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/config/quest_type_asset.h"
-#include "game/startup/app_lifecycle.h"
 #include "platform/scene/template.h"
+#include "startup/app_lifecycle.h"
 
 class CreatureCollectionAsset;
 class TemplatePool;
