@@ -56,7 +56,7 @@ class InfoArrow;
 class ObjectiveEnemy;
 class ObjectiveGroup;
 class Player;
-class PlayerHUD;
+class IBattleHUD;
 
 class GameBoard final : public Component {
  public:
@@ -337,7 +337,7 @@ class GameBoard final : public Component {
   FeatureFlag _spawnOverkillLootFeature;
   FeatureFlag _alertWhenDiscardingMeldCard;
 
-  Ref<PlayerHUD> _hud;
+  Ref<IBattleHUD> _hud;
   Ref<Label> enemyCountText;
   Ref<Label> luckDisplay;  // Optional.
   Ref<Label> bossText, battleText;

@@ -8,11 +8,11 @@
 #include "board/game_board.h"
 #include "core/util/interpolate.h"
 #include "core/util/progress.h"
+#include "game/battle_screens.h"
 #include "game/layout.h"
 #include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
-#include "game/screens.h"
 #include "map/areas/level_area_controller.h"
 #include "map/walk/free_roam_controller.h"
 #include "map/walk/path_controller.h"
@@ -21,8 +21,6 @@
 #include "platform/math/scalars.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
-#include "screens/battle/ui_victory_screen.h"
-#include "screens/cards/ui_new_card_unlock_screen.h"
 
 namespace Vantu {
 namespace {
@@ -164,9 +162,9 @@ void ObjectiveController::finishLevel() {
 void ObjectiveController::onFinishLevelCC() {
   Game::Player().IncreaseEnergy(1);
   if (!Game::Player().bossBattleCardUnlock.empty()) {
-    Game::getUINewCardUnlockScreen(true)->show();
-  } else if (const auto victory = Game::getUIVictoryScreen()) {
-    victory->Show(false);
+    BattleScreens::ShowNewCardUnlock();
+  } else {
+    BattleScreens::ShowVictory();
   }
 }
 

@@ -10,12 +10,12 @@
 #include "core/pooling/template_pooling.h"
 #include "fx/rendering/face_camera.h"
 #include "fx/rendering/shadow.h"
+#include "game/battle_screens.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/walk/path_controller.h"
 #include "platform/render/camera.h"
 #include "platform/skeleton/skeleton.h"
-#include "tasks/dialogue/ui_character_dialogue.h"
 
 namespace Vantu {
 namespace {
@@ -168,7 +168,7 @@ bool ObjectiveGroup::hasFinishedNameIntro() const {
 }
 
 bool ObjectiveGroup::playerMayPass() const {
-  if (performingCompletionDialogue && UICharacterDialogue::IsOpen()) return false;
+  if (performingCompletionDialogue && BattleScreens::IsSpeaking()) return false;
   return std::ranges::all_of(Snapshot(entities), &ObjectiveEntity::playerMayPass);
 }
 
@@ -240,9 +240,9 @@ void ObjectiveGroup::selectBestEnemy(bool playerSelected) {
 }
 
 bool ObjectiveGroup::performCompletionSpeech() {
-  if (completionSpeech.empty() || !UICharacterDialogue::instance) return false;
+  if (completionSpeech.empty() || !BattleScreens::CanSpeak()) return false;
   performingCompletionDialogue = true;
-  UICharacterDialogue::instance->performSpeech(completionSpeech);
+  BattleScreens::Speak(completionSpeech);
   return true;
 }
 

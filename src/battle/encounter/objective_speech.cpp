@@ -1,5 +1,6 @@
 #include "battle/encounter/objective_speech.h"
 
+#include "battle/encounter/dialogue_panel.h"
 #include "battle/encounter/objective_controller.h"
 #include "core/util/interpolate.h"
 #include "core/util/progress.h"
@@ -9,7 +10,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/time/time.h"
-#include "tasks/dialogue/ui_panel_dialogue.h"
 
 namespace Vantu {
 namespace {
@@ -34,7 +34,7 @@ Line ParseLine(const std::string& text) {
 
 void ObjectiveSpeech::OnWake() {
   ObjectiveEntity::OnWake();
-  if (const Node canvas = FindObject("DialogueCanvas")) dialoguePanel = canvas->Get<UIPanel_Dialogue>();
+  if (const Node canvas = FindObject("DialogueCanvas")) dialoguePanel = canvas->Get<IDialoguePanel>();
 }
 
 void ObjectiveSpeech::addDialogue(std::string text) {

@@ -9,7 +9,7 @@
 
 namespace Vantu {
 
-class UIPanel_Dialogue;
+class IDialoguePanel;
 
 class ObjectiveSpeech final : public ObjectiveEntity {
  public:
@@ -32,7 +32,7 @@ class ObjectiveSpeech final : public ObjectiveEntity {
   int dialogueIndex = -1;
   // Their portraits.
   std::map<std::string, Node> speakers;
-  Ref<UIPanel_Dialogue> dialoguePanel;
+  Ref<IDialoguePanel> dialoguePanel;
 
   // One portrait slides between these two as the other slides back.
   Vec3 visiblePosition;

@@ -7,6 +7,7 @@
 #include "battle/encounter/objective_group.h"
 #include "battle/enemy/objective_enemy.h"
 #include "battle/loot/item.h"
+#include "board/battle_hud.h"
 #include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
 #include "core/logging/channel_logger.h"
@@ -14,7 +15,6 @@
 #include "game/scene.h"
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
-#include "screens/battle/player_hud.h"
 #include "team/card.h"
 
 namespace Vantu {

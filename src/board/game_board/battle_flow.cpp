@@ -8,6 +8,7 @@
 #include "battle/sequence/quest_system.h"
 #include "board/game_board.h"
 #include "board/widgets/ui_deal_card.h"
+#include "game/battle_screens.h"
 #include "game/config/game_config.h"
 #include "game/layout.h"
 #include "game/localisation/script_localization.h"
@@ -20,13 +21,8 @@
 #include "messaging/signals/battle.h"
 #include "platform/routines/waits.h"
 #include "platform/widgets/graphics/label.h"
-#include "screens/battle/game_canvas.h"
-#include "screens/battle/ui_panel_game_over.h"
-#include "screens/spinner/ui_team_spinner_animator.h"
-#include "screens/spinner/ui_team_spinner_controller.h"
 #include "team/card.h"
 #include "team/team_slots.h"
-#include "ui/buttons/ui_label_button.h"
 #include "ui/panels/ui_controller.h"
 
 namespace Vantu {
@@ -37,16 +33,11 @@ Routine GameBoard::ShowCharacterSelectSpinner() {
   walk->stopSteppingForwards();
   walk->enableScreenBlur(true);
 
-  const auto spinner = Game::GameCanvas->TeamSpinner();
-  spinner->PlayButton()->text = fmt::format("{}  <sprite name=energy>{}", ScriptLocalization::Get("Play"),
-                                            Game::Config().Data().costs.battleEnergy);
-  spinner->Populate(Player().UnlockedCards(), *Player().teamSlots);
-  spinner->Animator()->Show();
-  spinner->showLivesUI();
-
+  BattleScreens::OpenTeamSpinner(fmt::format("{}  <sprite name=energy>{}", ScriptLocalization::Get("Play"),
+                                             Game::Config().Data().costs.battleEnergy));
   co_await Seconds(0.8f);
-  spinner->Animator()->ShowPlayDialog();
-  co_await WaitForUIClosed(spinner->waitForUIClosed);
+  BattleScreens::ShowTeamSpinnerPlayDialog();
+  co_await While(BattleScreens::IsTeamSpinnerOpen);
   walk->enableScreenBlur(false);
 }
 
@@ -100,9 +91,8 @@ Routine GameBoard::PlayerDeathRoutine() {
   const int continues = Player().stats.currentBattleAttempt.continues;
   // What a continue really gives: never more than the battle's health.
   const int health = std::min(balance.rewards.continues.health, Player().getTotalHealthValue());
-  Game::getUIPanel_GameOver(true)->show(
-      balance.costs.continueGold + continues * balance.costs.continueGoldIncrement, health,
-      balance.rewards.continues.redeals);
+  BattleScreens::ShowGameOver(balance.costs.continueGold + continues * balance.costs.continueGoldIncrement,
+                              health, balance.rewards.continues.redeals);
   co_await While([this] { return Player().cardsRemaining < 1 || Player().health < 1; });
 }
 

@@ -1,13 +1,14 @@
 // The board's ties to its scene, to the signals and to the displays round it.
 
 #include "battle/encounter/objective_controller.h"
+#include "board/battle_hud.h"
 #include "board/cards/card_service.h"
 #include "board/game_board.h"
 #include "board/widgets/ui_deal_card.h"
 #include "board/widgets/ui_redeal_button.h"
 #include "core/util/interpolate.h"
-#include "economy/gold/gold_meter.h"
 #include "game/config/game_config.h"
+#include "game/gold_meter.h"
 #include "game/layout.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
@@ -25,7 +26,6 @@
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
-#include "screens/battle/player_hud.h"
 #include "ui/panels/sliding_hud.h"
 
 namespace Vantu {

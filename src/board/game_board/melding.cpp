@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/battle_hud.h"
 #include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
 #include "game/player/player.h"
@@ -9,7 +10,6 @@
 #include "platform/math/scalars.h"
 #include "platform/random/random.h"
 #include "platform/time/time.h"
-#include "screens/battle/player_hud.h"
 
 namespace Vantu {
 

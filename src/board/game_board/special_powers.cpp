@@ -5,7 +5,7 @@
 #include "board/widgets/ui_power_dialog.h"
 #include "core/extensions/text.h"
 #include "core/util/progress.h"
-#include "economy/gold/gold_meter.h"
+#include "game/gold_meter.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
 #include "game/save/save_game_service.h"
@@ -15,8 +15,8 @@
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
 #include "platform/widgets/graphics/image.h"
-#include "screens/popups/popup_motion.h"
 #include "team/card.h"
+#include "ui/animation/popup_motion.h"
 
 namespace Vantu {
 

@@ -7,12 +7,13 @@
 #include "battle/loot/item.h"
 #include "battle/sequence/quest.h"
 #include "battle/sequence/quest_system.h"
+#include "board/battle_hud.h"
 #include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
 #include "board/widgets/ui_deal_card.h"
 #include "core/util/interpolate.h"
-#include "economy/redeals/ui_redeal_card_animator.h"
 #include "fx/trails/particle_vortex_wonder.h"
+#include "game/battle_screens.h"
 #include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
@@ -23,8 +24,6 @@
 #include "platform/routines/waits.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/graphics/label.h"
-#include "screens/battle/player_hud.h"
-#include "tasks/dialogue/ui_character_dialogue.h"
 #include "team/card.h"
 #include "team/specials/ui_power_selection_screen.h"
 #include "ui/waits.h"
@@ -106,8 +105,8 @@ Routine GameBoard::OpenBattle() {
   co_await WaitForLevelTransition();
 
   if (!Battle().speechIntro.empty()) {
-    UICharacterDialogue::instance->performSpeech(Battle().speechIntro);
-    co_await While(UICharacterDialogue::IsOpen);
+    BattleScreens::Speak(Battle().speechIntro);
+    co_await While(BattleScreens::IsSpeaking);
   }
   if (Player().UnlockedCardCount() > Player::maxTeamMembers) {
     phase = BattlePhases::SelectingTeam;

@@ -1,7 +1,6 @@
 #include "board/widgets/ui_deal_card.h"
 
 #include "board/widgets/ui_redeal_button.h"
-#include "economy/redeals/ui_redeal_card_animator.h"
 #include "game/localisation/script_localization.h"
 #include "game/scene.h"
 #include "platform/random/random.h"

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "board/widgets/redeal_sign.h"
 #include "core/observables/properties.h"
 #include "platform/audio/audio_clip.h"
 #include "ui/listening_component.h"
@@ -10,19 +11,18 @@
 class Button;
 class UINoticeIndicator;
 class UIRedealButton;
-class UIRedealCardAnimator;
 
 class UIDealCard final : public ListeningComponent {
  public:
   Ref<UINoticeIndicator> NoticeIndicator() const { return _noticeIndicator; }
   Ref<UIRedealButton> RedealButton() const { return _redealButton; }
-  Ref<UIRedealCardAnimator> RedealCard() const { return _redealCard; }
+  Ref<IRedealSign> RedealCard() const { return _redealCard; }
 
   Event<Ref<UIDealCard>> Pressed;
   Framework::BoolProperty enable{true};
 
   Ref<Button> _button;
-  Ref<UIRedealCardAnimator> _redealCard;
+  Ref<IRedealSign> _redealCard;
   Ref<UIRedealButton> _redealButton;
   Ref<UINoticeIndicator> _noticeIndicator;
 

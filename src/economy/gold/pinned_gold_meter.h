@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "economy/gold/gold_meter.h"
+#include "game/gold_meter.h"
 
 class PinnedGoldMeter : public IGoldMeter {
  public:

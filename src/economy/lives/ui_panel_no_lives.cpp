@@ -19,7 +19,7 @@
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
 #include "screens/battle/big_battle_button.h"
-#include "screens/popups/popup_motion.h"
+#include "ui/animation/popup_motion.h"
 #include "ui/dialogs/modal_dialog.h"
 
 namespace Vantu {

@@ -3,7 +3,7 @@
 
 #include "core/services/injection.h"
 #include "core/storage/features.h"
-#include "economy/gold/gold_meter.h"
+#include "game/gold_meter.h"
 #include "ui/listening_component.h"
 
 class PrizeWheelIconController;

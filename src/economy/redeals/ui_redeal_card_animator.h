@@ -1,13 +1,14 @@
 // The few moves of the redeal sign on the deck. A reveal, a hint or a choice stops whichever was running.
 #pragma once
 
+#include "board/widgets/redeal_sign.h"
 #include "platform/math/curve.h"
 #include "platform/scene/component.h"
 
 class UIRedealCard;
 class UISheenPannerAnimator;
 
-class UIRedealCardAnimator final : public Component {
+class UIRedealCardAnimator final : public Component, public IRedealSign {
  public:
   struct ChosenAnim {
     float duration = 0;
@@ -27,12 +28,12 @@ class UIRedealCardAnimator final : public Component {
     Curve dropShadowCurve = Curve::Linear({{0, 0}, {1, 1}});
   };
 
-  void HideAll();
-  void Reveal() { Play(RevealRoutine()); }
-  void Hint() { Play(HintRoutine()); }
-  void Chosen() { Play(ChosenRoutine()); }
+  void HideAll() override;
+  void Reveal() override { Play(RevealRoutine()); }
+  void Hint() override { Play(HintRoutine()); }
+  void Chosen() override { Play(ChosenRoutine()); }
   // Sinks and glows, and comes back. It runs beside the others.
-  void Press(float duration, Action onDone = {});
+  void Press(float duration, Action onDone = {}) override;
   void Sheen();
 
   Ref<UIRedealCard> _card;

@@ -16,7 +16,7 @@
 #include "platform/skeleton/clip_player.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/graphics/label.h"
-#include "screens/popups/popup_motion.h"
+#include "ui/animation/popup_motion.h"
 
 namespace Vantu {
 namespace {

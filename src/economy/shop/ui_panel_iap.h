@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/services/injection.h"
-#include "economy/gold/gold_meter.h"
 #include "economy/shop/catalog.h"
 #include "economy/store/purchasing.h"
+#include "game/gold_meter.h"
 #include "platform/scene/component.h"
 
 class Canvas;

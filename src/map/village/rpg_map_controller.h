@@ -2,7 +2,7 @@
 // the way to the map's canvases and HUD. Reached as Game::getMapController().
 #pragma once
 
-#include "economy/gold/gold_meter.h"
+#include "game/gold_meter.h"
 #include "platform/math/geometry.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layers.h"

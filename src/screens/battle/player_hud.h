@@ -2,6 +2,7 @@
 // and the way out.
 #pragma once
 
+#include "board/battle_hud.h"
 #include "platform/math/vectors.h"
 #include "platform/scene/component.h"
 
@@ -17,7 +18,7 @@ namespace Vantu {
 class AnimatedFX;
 class Card;
 
-class PlayerHUD : public Component {
+class PlayerHUD : public Component, public IBattleHUD {
  public:
   static constexpr float kOpenBubbleHeight = 190;
 
@@ -27,9 +28,9 @@ class PlayerHUD : public Component {
   const ISpriteAtlasLoader* SpriteAtlasLoader() const;
 
   // The ring counts its way there.
-  void setMeldCardsTotal(int meldTotal);
-  void playZapFX();
-  void hideMultiplier();
+  void setMeldCardsTotal(int meldTotal) override;
+  void playZapFX() override;
+  void hideMultiplier() override;
 
   // As anchored positions in the board's canvas, for effects to fly to.
   Vec3 getHealthMeterAnchoredPosition3D();
@@ -37,7 +38,7 @@ class PlayerHUD : public Component {
 
   // The first switches the bubble's object, the second slides it.
   void setPauseButtonVisible(bool visible);
-  void showPauseButton(bool show);
+  void showPauseButton(bool show) override;
   void togglePauseBubble() { pauseBubbleEnabled = !pauseBubbleEnabled; }
   float bubbleWidth() const { return 48; }
   float bubbleHeight() const;

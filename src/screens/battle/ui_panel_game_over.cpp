@@ -20,7 +20,7 @@
 #include "platform/widgets/graphics/image.h"
 #include "screens/battle/leaving_battle.h"
 #include "screens/battle/player_hud.h"
-#include "screens/popups/popup_motion.h"
+#include "ui/animation/popup_motion.h"
 #include "ui/dialogs/modal_dialog.h"
 #include "ui/dialogs/ui_confirm_dialog.h"
 

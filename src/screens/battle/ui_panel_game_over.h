@@ -2,7 +2,7 @@
 // master canvas and is shown again at every defeat.
 #pragma once
 
-#include "economy/gold/gold_meter.h"
+#include "game/gold_meter.h"
 #include "platform/scene/component.h"
 #include "ui/listening_component.h"
 

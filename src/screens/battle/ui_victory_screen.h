@@ -8,8 +8,8 @@
 #include "analytics/ads/ad_unit.h"
 #include "core/services/injection.h"
 #include "core/storage/features.h"
-#include "economy/gold/gold_meter.h"
 #include "game/config/game_config_data.h"
+#include "game/gold_meter.h"
 #include "platform/audio/audio_clip.h"
 #include "ui/panels/ui_inspector_base.h"
 

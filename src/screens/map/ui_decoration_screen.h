@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "economy/gold/gold_meter.h"
+#include "game/gold_meter.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/component.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/routines/waits.h"
 #include "platform/scene/scene_object.h"
-#include "screens/popups/popup_motion.h"
+#include "ui/animation/popup_motion.h"
 
 namespace Vantu {
 

@@ -8,7 +8,7 @@
 #include "platform/tween/ease.h"
 #include "platform/widgets/widgets.h"
 #include "screens/map/map_stillness.h"
-#include "screens/popups/popup_motion.h"
+#include "ui/animation/popup_motion.h"
 #include "ui/dialogs/modal_dialog.h"
 
 namespace Vantu {

@@ -1,6 +1,7 @@
 #include "tasks/dialogue/ui_character_dialogue.h"
 
 #include "battle/encounter/objective_controller.h"
+#include "game/battle_screens.h"
 #include "game/scene.h"
 #include "map/village/ai_wanderer.h"
 #include "map/walk/free_roam_controller.h"
@@ -138,3 +139,13 @@ void UICharacterDialogue::EndDialogue() {
 }
 
 }  // namespace Vantu
+
+namespace Vantu::BattleScreens {
+
+bool CanSpeak() { return static_cast<bool>(UICharacterDialogue::instance); }
+
+void Speak(std::string_view speechTag) { UICharacterDialogue::instance->performSpeech(speechTag); }
+
+bool IsSpeaking() { return UICharacterDialogue::IsOpen(); }
+
+}  // namespace Vantu::BattleScreens

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/encounter/dialogue_panel.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/component.h"
 
@@ -12,7 +13,7 @@ class Label;
 
 namespace Vantu {
 
-class UIPanel_Dialogue : public Component {
+class UIPanel_Dialogue : public Component, public IDialoguePanel {
  public:
   static constexpr float _CHARACTERS_PER_SECOND = 60;
 
@@ -24,13 +25,13 @@ class UIPanel_Dialogue : public Component {
   Ref<AudioSource> dialogueTextAudioSource;
 
   // Shows the bubble and begins to type. A blank text changes nothing.
-  void setDialogueText(std::string text);
-  bool dialogueComplete() const;
+  void setDialogueText(std::string text) override;
+  bool dialogueComplete() const override;
   // Does nothing until the bubble is fully open.
-  void speedUpDialogue();
+  void speedUpDialogue() override;
 
   void show();
-  void hide();
+  void hide() override;
   void hideInstantly();
 
  private:

@@ -1,4 +1,4 @@
-#include "screens/popups/popup_motion.h"
+#include "ui/animation/popup_motion.h"
 
 #include "platform/math/scalars.h"
 #include "platform/scene/scene_object.h"
