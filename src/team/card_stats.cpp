@@ -9,13 +9,12 @@
 #include "game/config/game_config.h"
 #include "game/localisation/script_localization.h"
 #include "game/run.h"
-#include "platform/math/scalars.h"
 #include "platform/random/random.h"
+#include "team/rules/levels.h"
 
 namespace Vantu {
 namespace {
 
-constexpr float kGrowthPerLevel = 1.1f;
 constexpr float kWeakenedAttack = 0.5f;
 constexpr int kEnemyWeaknessTurns = 10;
 constexpr int kEnemyAttackFactor = 4;
@@ -67,21 +66,16 @@ CardStats::CardStats(std::string creatureName, IfUnknown ifUnknown)
   if (GameDebugger::instance && GameDebugger::instance->instantPowers) magic = getMaxMagic();
 }
 
-// The game is balanced on these very roundings: a power, or doubles, would make 122 of 100 at level 3.
 int CardStats::exponentialLevelValue(int startValue, int levelIncrease) const {
-  auto value = static_cast<float>(startValue);
-  for (int level = 1; level < currentLevel + levelIncrease && std::isfinite(value); ++level) {
-    value *= kGrowthPerLevel;
-  }
-  return Math::CeilToInt(value);
+  return Levels::ValueAt(startValue, currentLevel + levelIncrease);
 }
 
 int CardStats::getAttackValue() const {
-  return Math::CeilToInt(attackMultiplier * static_cast<float>(exponentialLevelValue(attackBase)));
+  return Levels::Scaled(attackMultiplier, exponentialLevelValue(attackBase));
 }
 
 int CardStats::getEnemyAttackValue() const {
-  return Math::CeilToInt(attackMultiplier * static_cast<float>(exponentialLevelValue(enemyAttackBase)));
+  return Levels::Scaled(attackMultiplier, exponentialLevelValue(enemyAttackBase));
 }
 
 void CardStats::increaseHealth(int amount) { health = std::min(health + amount, getHealthValue()); }
@@ -94,10 +88,13 @@ int CardStats::getUpgradeCost() const {
   return Game::Config().getIntFromArray("cards.goldRequired_" + rarity, currentLevel - 1);
 }
 
+bool CardStats::canLevelUp() const { return Levels::CanLevelUp(LevelProgress(), getXPToNextLevelValue()); }
+
 void CardStats::increaseLevel() {
-  xp -= getXPToNextLevelValue();
+  const Levels::Progress next = Levels::LevelledUp(LevelProgress(), getXPToNextLevelValue());
+  currentLevel = next.level;
+  xp = next.xp;
   evolutionLevel = 1;
-  currentLevel = std::min(currentLevel + 1, maxLevel);
 }
 
 void CardStats::setWeaknessTurns(int turns) {

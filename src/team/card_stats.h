@@ -7,6 +7,7 @@
 
 #include "board/rules/suits.h"
 #include "platform/math/color.h"
+#include "team/rules/levels.h"
 
 namespace Vantu {
 
@@ -92,7 +93,7 @@ class CardStats {
   int getXPToNextLevelValue() const;
   int getUpgradeCost() const;
   void addXP(int amount) { xp += amount; }
-  bool canLevelUp() const { return currentLevel < maxLevel && xp >= getXPToNextLevelValue(); }
+  bool canLevelUp() const;
   void increaseLevel();
 
   // ---- Weakness halves the attack
@@ -128,6 +129,9 @@ class CardStats {
   int getAffinityAsInt() const;
   std::string getTranslatedRarityString() const;
   std::string getTranslatedAffinityString() const;
+
+ private:
+  Levels::Progress LevelProgress() const { return {.level = currentLevel, .maxLevel = maxLevel, .xp = xp}; }
 };
 
 }  // namespace Vantu

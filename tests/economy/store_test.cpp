@@ -177,12 +177,4 @@ TEST_F(StoreTest, RemoteValuesOverrideTaxesAndDecorationPrices) {
   EXPECT_TRUE(decorations->CanBuyDecorations());
 }
 
-TEST(TaxTable, ForgivesABadNumberButNotABadEntry) {
-  using Services::Pricing::PricingService;
-  EXPECT_EQ(PricingService::ParseRates("EUR:abc,,GBP:+12e-1"),
-            (PricingService::RateTable{{"EUR", 1}, {"GBP", 1.2f}}));
-  EXPECT_TRUE(PricingService::ParseRates("USD:1,EUR").empty());
-  EXPECT_TRUE(PricingService::ParseRates("USD:1, USD:2").empty());
-}
-
 }  // namespace

@@ -1,10 +1,8 @@
 #include "economy/pricing/pricing_service.h"
 
-#include <charconv>
-
-#include "core/extensions/text.h"
 #include "core/logging/channel_logger.h"
 #include "core/storage/key_value_data_store.h"
+#include "economy/rules/prices.h"
 #include "game/config/game_config.h"
 #include "game/run.h"
 #include "online/remote_config/remote_config_service.h"
@@ -12,41 +10,9 @@
 namespace Services::Pricing {
 namespace {
 
-using RateTable = PricingService::RateTable;
-
 const Framework::ChannelLogger logger("Pricing");
 
-constexpr float kUntaxed = 1;
-constexpr float kUsualStoreFee = 0.3f;
-
-float ParseRate(std::string_view text) {
-  const std::string digits = Extensions::TrimStart(Extensions::Trim(text), "+");
-  const char* const end = digits.data() + digits.size();
-  float rate = 0;
-  const auto parsed = std::from_chars(digits.data(), end, rate);
-  if (parsed.ec == std::errc() && parsed.ptr == end) return rate;
-  logger.Warn("Failed to parse tax percentage.");
-  return kUntaxed;
-}
-
-float RateOf(std::string_view key, const RateTable& remote, const RateTable& local, float fallback) {
-  for (const RateTable* table : {&remote, &local}) {
-    if (const auto found = table->find(key); found != table->end()) return found->second;
-  }
-  return fallback;
-}
-
 }  // namespace
-
-RateTable PricingService::ParseRates(std::string_view text) {
-  RateTable rates;
-  for (const std::string& entry : Extensions::Words(text, ',')) {
-    const auto parts = Extensions::Words(entry, ':');
-    if (parts.size() < 2) return {};
-    if (!rates.emplace(Extensions::Trim(parts[0]), ParseRate(parts[1])).second) return {};
-  }
-  return rates;
-}
 
 void PricingService::OnWake() {
   Framework::InjectServices(this);
@@ -75,7 +41,7 @@ float PricingService::DeductTaxes(float dollarPrice, std::string_view currencyCo
   logger.Info("Currency tax rate set to `{}` for currency `{}`", currencyRate, currencyCode);
   const float storeRate = RateOf(store, _taxDeductionsByStoreRemote, _taxDeductionsByStore, kUsualStoreFee);
   logger.Info("Store tax rate set to `{}` for store `{}`", storeRate, store);
-  return dollarPrice * (1 / currencyRate) * (1 - storeRate);
+  return NetRevenue(dollarPrice, currencyRate, storeRate);
 }
 
 }  // namespace Services::Pricing

@@ -1,7 +1,6 @@
 // What is left of a price once the taxman and the store have had their shares. For analytics only.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "core/services/injection.h"
 #include "core/services/service.h"
 #include "economy/pricing/pricing_tiers_asset.h"
+#include "economy/rules/prices.h"
 #include "platform/scene/component.h"
 
 class IReadOnlyKeyValueDataStore;
@@ -28,10 +28,6 @@ class IPricing {
 class PricingService final : public Component, public IPricing {
  public:
   using Provides = Framework::ServiceProvider<PricingService, IPricing>;
-  using RateTable = std::map<std::string, float, std::less<>>;
-
-  // "EUR:1.2, USD:1". An unreadable number counts as 1; a malformed or repeated entry empties the table.
-  static RateTable ParseRates(std::string_view text);
 
   const PricingTiersAsset& DollarPricing() const override { return *_dollarPricing; }
   float DeductTaxes(float dollarPrice, std::string_view currencyCode, std::string_view store) const override;
@@ -47,7 +43,6 @@ class PricingService final : public Component, public IPricing {
   Ref<IRemoteConfigService> _remoteConfigService;
   INJECTED_SERVICES(_remoteConfigService)
 
-  // A currency's rate is a divisor (1.2 for a tax of 20%); a store's is the share that it keeps.
   RateTable _taxDeductionsByCurrency;
   RateTable _taxDeductionsByStore;
   RateTable _taxDeductionsByCurrencyRemote;

@@ -1,49 +1,32 @@
 #include "economy/timers/real_timer.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "economy/rules/countdowns.h"
 #include "economy/timers/timer_pop_up.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
 #include "game/run.h"
-#include "platform/math/scalars.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 
 namespace Vantu {
 
-namespace {
-
-std::int64_t WholeSixties(std::int64_t count) {
-  return static_cast<std::int64_t>(std::floor(static_cast<float>(count) / 60));
-}
-
-}  // namespace
-
 std::string RealTimer::convertSecondsToPrettyString(std::int64_t seconds, bool longhand) {
-  const std::int64_t minutes = WholeSixties(seconds);
-  const std::int64_t hours = WholeSixties(minutes);
-  const std::int64_t minuteRest = minutes - 60 * hours;
-
-  std::string term = hours >= 1 ? "TIME_HOURS" : minuteRest >= 1 ? "TIME_MINUTES" : "TIME_SECONDS";
-  if (longhand) term += "_LONG";
-  return ScriptLocalization::Get(term, {{"HOURS", std::to_string(hours)},
-                                        {"MINUTES", fmt::format("{:02}", minuteRest)},
-                                        {"SECONDS", fmt::format("{:02}", seconds - 60 * minutes)}});
+  const Countdowns::Duration duration = Countdowns::Split(seconds);
+  return ScriptLocalization::Get(Countdowns::TermFor(duration, longhand),
+                                 {{"HOURS", std::to_string(duration.hours)},
+                                  {"MINUTES", fmt::format("{:02}", duration.minutes)},
+                                  {"SECONDS", fmt::format("{:02}", duration.seconds)}});
 }
 
 int RealTimer::convertSecondsToInstantFinishCost(std::int64_t seconds) {
-  constexpr float kStepSeconds = 600;
-  constexpr double kGoldPerStep = 100;
-  return Math::TruncateToInt(std::ceil(static_cast<float>(seconds) / kStepSeconds) * kGoldPerStep);
+  return Countdowns::InstantFinishCost(seconds);
 }
 
 // One kept by the player is read there each time, which holds it to its length whatever the clock does.
 std::int64_t RealTimer::getTimerInSeconds() const {
   if (!uniqueID.empty()) return Game::Player().getTimerSecondsRemaining(uniqueID);
-  return std::max<std::int64_t>(0, zeroTime - EpochTimeNow().Seconds());
+  return Countdowns::SecondsLeft(zeroTime, EpochTimeNow().Seconds());
 }
 
 void RealTimer::setTimerInSeconds(std::int64_t seconds, std::string notificationMsg) {

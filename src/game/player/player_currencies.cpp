@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "economy/rules/countdowns.h"
 #include "game/config/game_config.h"
 #include "game/player/player.h"
 #include "game/run.h"
@@ -93,9 +94,7 @@ int Player::MaxLives() const { return Game::Config().Data().maxLives; }
 int Player::SecondsPerLife() const { return std::max(Game::Config().Data().secondsPerLife, 1); }
 
 int Player::getLives() const {
-  const auto secondsUntilFull = static_cast<float>(getTimerSecondsRemaining(kLivesTimer));
-  const int missing = Math::CeilToInt(secondsUntilFull / static_cast<float>(SecondsPerLife()));
-  return std::max(MaxLives() - missing, 0);
+  return Countdowns::LivesLeft(getTimerSecondsRemaining(kLivesTimer), SecondsPerLife(), MaxLives());
 }
 
 void Player::SetSecondsUntilFullLives(std::int64_t seconds) {
@@ -133,9 +132,9 @@ bool Player::TrySpendEnergy(int amount, EnergyUsages context) {
 }
 
 std::string Player::getTimeToNextLifeAsString() const {
-  const std::int64_t secondsUntilFull = getTimerSecondsRemaining(kLivesTimer);
-  if (secondsUntilFull <= 0) return "Full";
-  const std::int64_t seconds = (secondsUntilFull - 1) % SecondsPerLife() + 1;
+  const std::int64_t seconds =
+      Countdowns::SecondsToNextLife(getTimerSecondsRemaining(kLivesTimer), SecondsPerLife());
+  if (seconds == 0) return "Full";
   return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 

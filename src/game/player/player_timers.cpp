@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "economy/rules/countdowns.h"
 #include "game/config/game_config.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
@@ -32,7 +33,7 @@ EpochTimestamp Player::getTimerZeroTime(Name key) const {
 
 std::int64_t Player::getTimerSecondsRemaining(Name key) const {
   if (!hasTimer(key)) return 0;
-  return std::max<std::int64_t>(getTimerZeroTime(key).Seconds() - Now(), 0);
+  return Countdowns::SecondsLeft(getTimerZeroTime(key).Seconds(), Now());
 }
 
 void Player::setTimerZeroTime(std::string key, EpochTimestamp timestamp,
@@ -51,9 +52,9 @@ void Player::setTimerZeroTime(std::string key, EpochTimestamp timestamp,
 std::int64_t Player::WithinLength(Name key, std::int64_t zeroTime, std::int64_t now) const {
   std::int64_t* length = realTimerLengths.Find(key);
   if (!length) return zeroTime;
-  // One that has run out stays so, however far the clock is then put back.
-  if (zeroTime <= now) *length = 0;
-  return std::min(zeroTime, now + *length);
+  const Countdowns::Countdown held = Countdowns::HeldToLength({.zeroTime = zeroTime, .length = *length}, now);
+  *length = held.length;
+  return held.zeroTime;
 }
 
 std::int64_t Player::Now() { return EpochTimestamp(WallClock::Local()).Seconds(); }
