@@ -70,7 +70,8 @@ class GameBoard final : public Component {
   static constexpr float CARD_Z_SPACING = 0.1f;
   static constexpr int kAnySuit = -1;
 
-  // ---- The battle scene, found by name when the board starts. An object is its own rectangle.
+  // ---- The battle scene, handed over as it is built; the gold meter, which outlives it, and the layers
+  // are found by name when the board starts. An object is its own rectangle.
 
   // The running board, set as it wakes. The game reaches it through the hub, as Game::Board().
   static inline Ref<GameBoard> instance;
@@ -367,10 +368,13 @@ class GameBoard final : public Component {
   AudioClip cardSelectAudio, cardDeselectAudio, cardFormationAudio, cardShuffleAudio, attackBounceAudio;
   AudioClip cardSetCreatedAudio, cardSetLargeCreatedAudio;
 
-  // ---- Found in the scene
-
   Node dealCardButton, cardMeldDisplay, meldHintDisplay;
   Ref<Label> chooseCardsText;
+  Ref<CanvasGroup> turnsCounterLargeCanvasGroup;
+  Ref<SlidingHUD> _livesMeterSlidingUI;
+
+  // ---- Placed when the board starts
+
   Vec3 dealButtonOffScreenPos, dealButtonOnScreenPos;
 
  private:
@@ -384,7 +388,7 @@ class GameBoard final : public Component {
   void OnStart() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void FindScene();
+  static void FindOutsideTheScene();
   void PrepareHat();
   void OnToggleFullscreenMode(const Signals::FullscreenModeToggled& message);
   Routine animatePlayerHealth(bool show);
@@ -487,8 +491,7 @@ class GameBoard final : public Component {
 
   // Each keeps the gold meter in view while it is locked.
   std::shared_ptr<Pin> _redealPin, _iapPin, _hudPin;
-  Ref<SlidingHUD> _enemyMeterSlidingUI, _livesMeterSlidingUI;
-  Ref<CanvasGroup> turnsCounterLargeCanvasGroup;
+  Ref<SlidingHUD> _enemyMeterSlidingUI;  // The enemy meter's, once the board has started.
   bool showTurnsCounter = false;
   float turnsCounterAlpha = 0;
   float powerDialogueAnim = 0;

@@ -15,7 +15,6 @@
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "game/scene.h"
-#include "game/scenes/find_on.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/economy.h"
 #include "messaging/signals/interface.h"
@@ -41,15 +40,12 @@ void GameBoard::OnWake() {
   _iapPin = std::make_shared<Pin>("IAP");
   _hudPin = std::make_shared<Pin>("HUD");
 
-  turnsCounterLargeCanvasGroup = FindOn<CanvasGroup>("TurnsCounterLarge");
   turnsCounterLargeCanvasGroup->alpha = 0;
   chooseCardsText->text.clear();
   inactivityShimmerDelay = Game::Config().Data().player.inactivityShimmerDelay;
   DrawStartingLuck();
   PrepareHat();
 
-  LivesMeter = FindObject("LivesIcon");
-  _livesMeterSlidingUI = FindOn<SlidingHUD>("LivesIcon");
   _selectedCardsInHandCount.Subscribe(this, &GameBoard::OnCardsInHandCountChanged, true);
   HideBattleHud();
   Hub::Subscribe(this, &GameBoard::OnToggleFullscreenMode);
@@ -64,7 +60,9 @@ void GameBoard::PrepareHat() {
 }
 
 void GameBoard::OnStart() {
-  FindScene();
+  FindOutsideTheScene();
+  // Only from now on does hiding the battle's display slide the enemy meter out.
+  _enemyMeterSlidingUI = EnemyMeter->Get<SlidingHUD>();
   cardMeldDisplay->SetActive(false);
   meldHintDisplay->SetActive(false);
   turnsCounterLargeCanvasGroup->Object()->SetActive(false);
@@ -85,24 +83,10 @@ void GameBoard::OnStart() {
   StartRoutine(card_logic_script());
 }
 
-void GameBoard::FindScene() {
-  Camera2D = FindOn<Camera>("Camera_2D");
-  Camera_3DCards = FindOn<Camera>("Camera_3DCards");
-  GameCanvas = FindObject("GameCanvas");
-  CardCanvas = FindObject("CardCanvas");
-  CardsInHandWrapper = FindObject("CardsInHandWrapper");
-  CharacterAvatarWrapper = FindObject("CharacterAvatarWrapper");
-  CharactersCanvasWrapper = FindObject("CharactersCanvasWrapper");
-  EnemyHUDCanvas = FindObject("EnemyHUDCanvas");
-  FullscreenWrapper = FindObject("FullscreenWrapper");
+void GameBoard::FindOutsideTheScene() {
   GoldMeter = FindObject("GoldMeter");
-  EnemyMeter = FindObject("EnemyMeter");
   OverDrawLayer = Layers::Find("2D_over_draw").value_or(Layers::kDefault);
   Cards3DLayer = Layers::Find("UI_CARDS_3D").value_or(Layers::kDefault);
-
-  _enemyMeterSlidingUI = FindOn<SlidingHUD>("EnemyMeter");
-  cardMeldDisplay = FindObject("CardMeldDisplay");
-  meldHintDisplay = FindObject("MeldHintDisplay");
 }
 
 void GameBoard::OnEnable() {

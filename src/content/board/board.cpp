@@ -63,31 +63,56 @@ void BuildTable(const BattleStage& stage) {
 
 // The board switches these on and off, but the prompt and the cards' own glow have left them nothing to show.
 void BuildReadOuts(const BattleStage& stage) {
+  GameBoard& board = *stage.board;
   const Node turns = stage.hand->AddChild("TurnsCounterLarge");
-  turns->Add<CanvasGroup>();
-  stage.board->turnsPhrase = turns->AddChild("TurnsPhrase");
-  stage.board->turnsCounterImage = turns->AddChild("TurnsCounterImage");
-  stage.board->cardsRemainingValue = turns->AddChild("CardsRemainingValue");
-  stage.hand->AddChild("CardMeldDisplay");
-  stage.hand->AddChild("MeldHintDisplay");
+  board.turnsCounterLargeCanvasGroup = turns->Add<CanvasGroup>();
+  board.turnsPhrase = turns->AddChild("TurnsPhrase");
+  board.turnsCounterImage = turns->AddChild("TurnsCounterImage");
+  board.cardsRemainingValue = turns->AddChild("CardsRemainingValue");
+  board.cardMeldDisplay = stage.hand->AddChild("CardMeldDisplay");
+  board.meldHintDisplay = stage.hand->AddChild("MeldHintDisplay");
 }
 
+struct SlidingCounter {
+  Ref<SlidingHUD> slider;
+  Ref<Label> value;
+};
+
 // It drops in from above the screen.
-Ref<Label> AddSlidingCounter(Node hud, std::string name, std::string_view icon, const Spot& spot) {
+SlidingCounter AddSlidingCounter(Node hud, std::string name, std::string_view icon, const Spot& spot) {
   constexpr float kOutOfSight = 200;
   const auto counter = Kit::Counter(hud, std::move(name), icon, spot);
   const auto slider = counter.object->Add<SlidingHUD>();
   slider->autoHide = false;
   slider->visiblePosition = {spot.at, 0};
   slider->hiddenPosition = slider->visiblePosition + Axis::Up * kOutOfSight;
-  return counter.value;
+  return {slider, counter.value};
 }
 
 void BuildMeters(const BattleStage& stage) {
-  stage.board->enemyCountText =
+  GameBoard& board = *stage.board;
+  const auto enemies =
       AddSlidingCounter(stage.hud, "EnemyMeter", "enemy_count_icon", {Anchor::Top, {16, -42}, {96, 42}});
+  GameBoard::EnemyMeter = enemies.slider->Object();
+  board.enemyCountText = enemies.value;
+
   const auto lives = AddSlidingCounter(stage.hud, "LivesIcon", "energy", {Anchor::Top, {16, -42}, {110, 42}});
-  lives->Object()->Add<Vantu::PlayerLivesCounter>()->showZero = true;
+  GameBoard::LivesMeter = lives.slider->Object();
+  board._livesMeterSlidingUI = lives.slider;
+  lives.value->Object()->Add<Vantu::PlayerLivesCounter>()->showZero = true;
+}
+
+// The board's class keeps the stage's cameras and canvases for all that works on the table.
+void HandOverTheStage(const BattleStage& stage) {
+  GameBoard::Camera2D = stage.camera2D;
+  GameBoard::Camera_3DCards = stage.cardCamera;
+  GameBoard::GameCanvas = stage.gameCanvas;
+  GameBoard::CardCanvas = stage.cardCanvas;
+  GameBoard::CardsInHandWrapper = stage.hand;
+  GameBoard::CharacterAvatarWrapper = stage.avatars;
+  GameBoard::CharactersCanvasWrapper = stage.characters;
+  GameBoard::EnemyHUDCanvas = stage.enemyHudCanvas;
+  GameBoard::FullscreenWrapper = stage.fullscreen;
 }
 
 // The potion hides the wood, and a camera of its own draws the evolving enemies over that.
@@ -129,6 +154,7 @@ std::vector<AudioClip> LoadSoundVariants(std::string_view name, int count) {
 
 void BuildBoard(BattleStage& stage) {
   stage.board = stage.root->AddChild("GameBoard")->Add<GameBoard>();
+  HandOverTheStage(stage);
   SetFeatures(*stage.board);
   SetSounds(*stage.board);
   BuildTable(stage);

@@ -81,7 +81,8 @@ BattleStage BuildBattleStage(Node root, std::string location) {
   stage.cardCanvas = AddCanvas(root, "CardCanvas", stage.cardCamera, 2);
   stage.gameCanvas = AddBattleCanvas(stage, "GameCanvas", Sorting::Hud);
 
-  stage.table = HangTableFrom(AddWrapper(stage.cardCanvas, "CharactersCanvasWrapper"), "Table");
+  stage.characters = AddWrapper(stage.cardCanvas, "CharactersCanvasWrapper");
+  stage.table = HangTableFrom(stage.characters, "Table");
   stage.hand = AddWrapper(stage.cardCanvas, "CardsInHandWrapper");
   stage.hand->SetLocalScale(kHandScale);
   stage.hand->SetAnchoredPosition({kHandShift, 0});

@@ -34,8 +34,9 @@ struct BattleStage {
   Node cardCanvas;
   Node gameCanvas;
 
-  // In the card canvas, from the back. The first four sink out of sight while the party walks.
-  Node table;       // From the bottom of the safe area up to the hand's origin: 200 tall.
+  // In the card canvas, from the back. The first five sink out of sight while the party walks.
+  Node characters;  // "CharactersCanvasWrapper", the screen above the table.
+  Node table;       // Hung from it, from the bottom of the safe area up to the hand's origin: 200 tall.
   Node hand;        // "CardsInHandWrapper". Children anchor to its bottom centre, the hand's origin.
   Node avatars;     // "CharacterAvatarWrapper", with the same origin.
   Node tableFront;  // The table's rectangle again, in front of the cards: for the health bar and its like.
