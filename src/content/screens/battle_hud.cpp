@@ -3,6 +3,8 @@
 #include "content/kit/screens.h"
 #include "content/screens/battle_screens.h"
 #include "content/screens/setting_toggles.h"
+#include "game/player/player.h"
+#include "game/run.h"
 #include "messaging/hub.h"
 #include "messaging/signals/battle.h"
 #include "platform/widgets/widgets.h"
@@ -68,8 +70,10 @@ void AddHealthBar(Node table, Ref<PlayerHUD> hud) {
   // The player stretches it over the part of the bar that has just been healed.
   const Node healed = AddFlash(bar, "HealthUpFX", "hud_health_up", 0.7f)->Object();
   healed->SetSizeDelta({40, 72});
-  Kit::Picture(bar, "HeartIcon", "heart", {Anchor::Left, {-4, 1}, {46, 46}});
-  Kit::Text(bar, "HealthValue", Style::Amount.Sized(24));
+  const auto heart = Kit::Picture(bar, "HeartIcon", "heart", {Anchor::Left, {-4, 1}, {46, 46}});
+  const auto value = Kit::Text(bar, "HealthValue", Style::Amount.Sized(24));
+  Vantu::Game::Player().ShowHealthOn(
+      {.bar = bar, .fill = fill, .heart = heart->Object(), .value = value, .healed = healed});
 }
 
 // A pocket watch, with the ring for its bezel.

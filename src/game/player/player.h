@@ -196,7 +196,17 @@ class Player : public Tracked {
   Node getLivesIcon() const;
   Ref<UIChestSlot> getUIChestSlotAtIndex(int index) const;
 
-  // Found when a battle starts.
+  // The battle's health bar, handed over by its builder; `healed` is stretched over the part just healed.
+  struct HealthBar {
+    Node bar;
+    Ref<Image> fill;
+    Node heart;
+    Ref<Label> value;
+    Node healed;
+  };
+  void ShowHealthOn(const HealthBar& display);
+
+  // The battle's display, handed over as it is built. There is no cards icon in this game's battle.
   Node healthBar;
   Node heartIcon;
   Node cardsIcon;
@@ -412,7 +422,7 @@ class Player : public Tracked {
   std::int64_t WithinLength(Name key, std::int64_t zeroTime, std::int64_t now) const;
   static std::int64_t Now();
 
-  void FindBattleDisplay();
+  void TakeUpBattleDisplay();
   void RefillHealth();
   void AimHealthBar();
   void MoveHealthBar();

@@ -10,7 +10,6 @@
 #include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
-#include "game/scenes/find_on.h"
 #include "map/walk/free_roam_controller.h"
 #include "messaging/signals/battle.h"
 #include "platform/math/scalars.h"
@@ -61,7 +60,7 @@ void Player::onLevelStart() {
   cardCharge = 0;
   magic = 0;
   itemsForCollection.clear();
-  FindBattleDisplay();
+  TakeUpBattleDisplay();
   resetHealth();
   if (Game::freeRoamController) Game::freeRoamController->onLevelStart();
 }
@@ -163,16 +162,18 @@ float Player::luckFactorBasedOnHealth() const {
 
 // ---- The battle's display
 
-void Player::FindBattleDisplay() {
-  healthBar = FindObject("PlayerHealthBar");
-  heartIcon = FindObject("HeartIcon");
-  cardsIcon = FindObject("CardsIcon");
+void Player::ShowHealthOn(const HealthBar& display) {
+  healthBar = display.bar;
+  healthBarImage = display.fill;
+  heartIcon = display.heart;
+  healthValue = display.value;
+  healthValueRT = display.value ? display.value->Object() : Node{};
+  healthUpFXRT = display.healed;
+}
+
+void Player::TakeUpBattleDisplay() {
   const Ref<GameBoard> board = Game::Board();
   dealButton = board ? board->dealCardButton : Node{};
-  healthBarImage = FindOn<Image>("PlayerHealthMeterFill");
-  healthValueRT = FindObject("HealthValue");
-  healthValue = FindOn<Label>("HealthValue");
-  healthUpFXRT = FindObject("HealthUpFX");
   if (healthUpFXRT) healthUpFXRT->SetActive(false);
 }
 
