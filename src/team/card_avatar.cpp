@@ -63,7 +63,7 @@ void Replay(Ref<AnimatedFX> effect) {
 void Card::createCardUI(int index, float delay) {
   Destroy(cardImage);
   cardImage = Template::Load("CardTemplate_PlayerAvatar" + stats.getAlignmentAsCapitalisedString())
-                  .Instantiate(FindObject("CharacterAvatarWrapper"));
+                  .Instantiate(GameBoard::CharacterAvatarWrapper);
   if (!cardImage) return;
   FindAvatarParts();
   DressAvatar();

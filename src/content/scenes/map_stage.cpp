@@ -104,6 +104,12 @@ void AddMapController(MapStage& stage, const Village::Plan& plan) {
   const auto chapters = AddChapters(stage, plan);
   const Node object = stage.root->AddChild("MapController");
   stage.map = object->Add<Vantu::RPGMapController>();
+  Vantu::RPGMapController::GameCanvas = stage.gameCanvas;
+  Vantu::RPGMapController::UICanvas = stage.uiCanvas;
+  Vantu::RPGMapController::MapCamera = stage.objectCamera;
+  stage.map->MapCanvasWrapper = stage.wrapper;
+  stage.map->playerHUD = stage.playerHud;
+  stage.map->_mapHud = stage.mapHud;
   stage.map->_chapters = chapters;
   stage.map->mapPlayer = stage.heroine->Get<Vantu::RPGMapNPC>();
   stage.map->lookVectorIn = stage.map->lookVectorOut = Village::kTowardsCamera;

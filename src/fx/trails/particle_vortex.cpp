@@ -1,9 +1,9 @@
 #include "fx/trails/particle_vortex.h"
 
+#include "board/game_board.h"
 #include "core/util/interpolate.h"
 #include "fx/trails/ribbon.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/scene/scenes.h"
 #include "platform/time/time.h"
 
 namespace Vantu {
@@ -34,7 +34,7 @@ Mesh Sweep(Vec3 to, float radius) {
 void ParticleVortex::createMesh(Vec3 start, Vec3 end, bool additive) {
   vortexFadeFactor = -1;
   increaseVortexFade = true;
-  Object()->SetParent(FindObject("CardsInHandWrapper"), Keep::World);
+  Object()->SetParent(GameBoard::CardsInHandWrapper, Keep::World);
   Object()->SetLocalPosition(start);
   Object()->SetLocalScale(1);
 

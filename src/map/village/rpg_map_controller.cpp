@@ -17,28 +17,17 @@
 #include "platform/render/screen.h"
 #include "platform/render/shaders.h"
 #include "platform/routines/waits.h"
-#include "platform/scene/scenes.h"
 #include "platform/widgets/pointer.h"
 #include "tasks/chapter_table.h"
 
 namespace Vantu {
 namespace {
 
-Ref<Camera> FindCamera(std::string_view name) {
-  const Node object = FindObject(name);
-  return object ? object->Get<Camera>() : nullptr;
-}
-
 Vec3 AtHeightOf(Vec3 level, Vec3 point) { return {point.x, level.y, point.z}; }
 
 }  // namespace
 
 void RPGMapController::OnWake() {
-  GameCanvas = FindObject("GameCanvas");
-  MapCanvasWrapper = FindObject("MapCanvasWrapper");
-  playerHUD = FindObject("PlayerHUD");
-  _mapHud = playerHUD->Get<::MapHud>();
-  UICanvas = FindObject("UICanvas");
   instance = this;
   Game::setMapController(this);
   TerrainLayerID = Layers::Find("Terrain").value_or(Layers::kDefault);
@@ -48,9 +37,6 @@ void RPGMapController::OnWake() {
 }
 
 void RPGMapController::OnStart() {
-  MapCamera = FindCamera("MapObjectCamera");
-  MapFogOfWarCamera = FindCamera("MapFogOfWarCamera");
-  MapShadowCamera = FindCamera("MapShadowCamera");
   MapCameraCullingMask = MapCamera ? MapCamera->cullingMask : 0;
 
   mainCamera = Camera::Main();

@@ -27,8 +27,8 @@ struct MapSnapshot {
 class RPGMapController : public Component {
  public:
   static inline Ref<RPGMapController> instance;
+  // Handed over as the map is built. The last two cameras stay empty: this map needs neither.
   static inline Node GameCanvas, UICanvas;
-  // The last two are empty on a map that needs neither.
   static inline Ref<Camera> MapCamera, MapFogOfWarCamera, MapShadowCamera;
   // For screens that hide the map to put back.
   static inline LayerMask MapCameraCullingMask = 0;
@@ -82,16 +82,16 @@ class RPGMapController : public Component {
   Vec3 lookVectorIn{0, 1.35f, -1};
   Vec3 lookVectorOut{0, 1.35f, -1};
   Node pageTopLeft, pageBottomRight;
+  Ref<::MapHud> _mapHud;
+  Node playerHUD;
+  // Holds "PlayerHUD", and the views of other screens.
+  Node MapCanvasWrapper;
 
   // ---- Found when the map starts
 
   Ref<Camera> mainCamera;
   Ref<NavigationAgent> theNavMeshAgent;
   Ref<BlurEffect> blurWithAlphaCameraComponent;
-  Ref<::MapHud> _mapHud;
-  Node playerHUD;
-  // Holds "PlayerHUD", and the views of other screens.
-  Node MapCanvasWrapper;
 
   // ---- The view as it stands
 

@@ -1,5 +1,6 @@
 #include "screens/cards/ui_creature_book.h"
 
+#include "board/game_board.h"
 #include "developer/game_debugger.h"
 #include "game/config/game_config.h"
 #include "game/localisation/script_localization.h"
@@ -31,8 +32,7 @@ void SetWalking(bool walking) {
 
 void UICreatureBook::OnWake() {
   if (GameDebugger::instance && GameDebugger::instance->recordFlyThrough) {
-    if (const Node avatars = FindObject("CharactersCanvasWrapper"))
-      avatars->GetOrAdd<CanvasGroup>()->alpha = 0;
+    if (const Node avatars = GameBoard::CharactersCanvasWrapper) avatars->GetOrAdd<CanvasGroup>()->alpha = 0;
     Object()->Parent()->SetActive(false);
     return;
   }
