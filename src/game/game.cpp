@@ -98,6 +98,10 @@ void playAudio(std::string_view name, float volume) { playAudio(AudioClip::Load(
 
 float lowerSafeArea() { return Screen::SafeArea().min.y / Screen::Size().y * defaultCanvasHeight; }
 
+float upperSafeArea() {
+  return (Screen::Size().y - Screen::SafeArea().max.y) / Screen::Size().y * defaultCanvasHeight;
+}
+
 float gameBoardHeightPixels() {
   constexpr float kBoardHeight = 200;
   return lowerSafeArea() + kBoardHeight;

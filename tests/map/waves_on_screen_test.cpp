@@ -21,6 +21,8 @@
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/graphics/graphic.h"
 #include "support/booted_game.h"
 
 using namespace Vantu;
@@ -31,6 +33,9 @@ struct Shape {
   const char* name;
   int width;
   int height;
+  // How much taller an evolved form must stand than what it grew from. On a screen narrower than 9:16 the
+  // widest pairs have less room across: there the widest of all, the Heart Guard, may only keep its size.
+  float growth = 1.1f;
 };
 
 // In pixels, from the bottom left.
@@ -43,6 +48,34 @@ Rect OnScreen(const ObjectiveEnemy& enemy) {
     seen.max = glm::max(seen.max, point);
   }
   return seen;
+}
+
+// In pixels from the bottom left: what the pictures and words of a piece of the interface cover.
+std::optional<Rect> Covered(Node piece) {
+  const Ref<Camera> camera = Canvas::Of(piece)->ViewCamera();
+  std::vector<Ref<Graphic>> graphics = piece->GetAllInChildren<Graphic>();
+  if (const auto own = piece->Get<Graphic>()) graphics.push_back(own);
+  std::optional<Rect> area;
+  for (const Ref<Graphic>& graphic : graphics) {
+    for (const Vec3 corner : graphic->Object()->WorldCorners()) {
+      const Vec2 point(camera->WorldToScreen(corner));
+      area = area ? Rect{glm::min(area->min, point), glm::max(area->max, point)} : Rect{point, point};
+    }
+  }
+  return area;
+}
+
+// What stays on the screen through a battle, along its top and down its right: the gold, the purse, the
+// enemies left, the redeals, the pause button and the pocket watch.
+std::vector<std::pair<std::string, Rect>> FixedInterface() {
+  std::vector<std::pair<std::string, Rect>> pieces;
+  for (const char* name : {"Dock/Meter/Button", "GoldPurse", "EnemyMeter", "BuyRedealButton", "PauseSlider",
+                           "MultiplierSlider"}) {
+    const Node piece = FindObject(name);
+    const auto area = piece ? Covered(piece) : std::nullopt;
+    if (area) pieces.emplace_back(name, *area);
+  }
+  return pieces;
 }
 
 class WavesOnScreen : public testing::TestWithParam<Shape> {
@@ -107,6 +140,37 @@ class WavesOnScreen : public testing::TestWithParam<Shape> {
     }
   }
 
+  // No drawing reaches into its neighbour's.
+  static void ExpectApart(const std::string& wave, const Ref<ObjectiveGroup>& group) {
+    std::vector<std::pair<Rect, std::string>> figures;
+    for (const auto& enemy : group->getCurrentEnemies())
+      figures.emplace_back(OnScreen(*enemy), enemy->templateName);
+    std::ranges::sort(figures, {}, [](const auto& figure) { return figure.first.min.x; });
+    for (std::size_t i = 1; i < figures.size(); ++i) {
+      EXPECT_LE(figures[i - 1].first.max.x, figures[i].first.min.x)
+          << wave << ": " << figures[i - 1].second << " reaches into " << figures[i].second;
+    }
+  }
+
+  // Each meter clear of the top bar, the purse and the watch, and inside the screen.
+  void ExpectMetersClear(const std::string& wave, const Ref<ObjectiveGroup>& group) const {
+    const auto fixed = FixedInterface();
+    ASSERT_EQ(fixed.size(), 6u) << wave;
+    std::vector<std::pair<std::string, Rect>> meters;
+    for (const auto& enemy : group->getCurrentEnemies()) {
+      const auto area = enemy->healthObject ? Covered(enemy->healthObject) : std::nullopt;
+      if (area) meters.emplace_back(enemy->templateName, *area);
+    }
+    for (const auto& [name, meter] : meters) {
+      EXPECT_TRUE(meter.min.x >= 0 && meter.max.x <= GetParam().width)
+          << wave << ": " << name << "'s meter spans " << meter.min.x << " to " << meter.max.x;
+      for (const auto& [piece, area] : fixed) {
+        EXPECT_FALSE(meter.Overlaps(area)) << wave << ": " << name << "'s meter, from " << meter.min.y
+                                           << " to " << meter.max.y << " up, overlaps the " << piece;
+      }
+    }
+  }
+
   // Of each enemy, the height of its figure on the screen.
   static std::vector<float> Heights(const Ref<ObjectiveGroup>& group) {
     std::vector<float> heights;
@@ -118,20 +182,22 @@ class WavesOnScreen : public testing::TestWithParam<Shape> {
   // there is room for the whole of its growth; on its last footstep, between a neighbour and the edge, a
   // little less.
   void LookAtWave(const std::string& wave, const Ref<ObjectiveGroup>& group, bool boss) const {
+    ExpectMetersClear(wave + " as it arrives", group);
     if (boss) {
       const std::vector<float> plain = Heights(group);
       Evolve(group);
+      ExpectApart(wave + " as it evolves", group);
       const std::vector<float> evolved = Heights(group);
       ASSERT_EQ(evolved.size(), plain.size()) << wave;
       for (std::size_t i = 0; i < evolved.size(); ++i) {
-        EXPECT_GT(evolved[i], kClearlyBigger * plain[i]) << wave << ", enemy " << i + 1;
+        EXPECT_GT(evolved[i], GetParam().growth * plain[i]) << wave << ", enemy " << i + 1;
       }
     }
     ComeNearest(group);
     ExpectWhole(wave, group);
+    ExpectApart(wave, group);
+    ExpectMetersClear(wave, group);
   }
-
-  static constexpr float kClearlyBigger = 1.1f;
 };
 
 TEST_P(WavesOnScreen, EveryWaveOfTheStoryBattles) {
@@ -161,7 +227,7 @@ TEST_P(WavesOnScreen, GeneratedBossBattlesOfTheWholeRoster) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WavesOnScreen,
                          testing::Values(Shape{"Phone", 640, 1136}, Shape{"TallPhone", 540, 1200},
-                                         Shape{"Tablet", 768, 1024}),
+                                         Shape{"HalfAsWide", 540, 1080, 0.95f}, Shape{"Tablet", 768, 1024}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

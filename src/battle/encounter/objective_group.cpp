@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "battle/encounter/objective_controller.h"
 #include "battle/encounter/objective_speech.h"
@@ -13,8 +14,10 @@
 #include "game/battle_screens.h"
 #include "game/run.h"
 #include "game/scene.h"
+#include "map/walk/free_roam_controller.h"
 #include "map/walk/path_controller.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/skeleton/skeleton.h"
 
 namespace Vantu {
@@ -28,6 +31,18 @@ constexpr float kCrowdSpacing = 1.5f;
 constexpr float kViewReach = 1.7f;
 constexpr float kViewDistance = 4.7f;
 constexpr float kMiddle = 0.1f;
+// Between neighbours' drawings, however wide they are.
+constexpr float kNeighbourGap = 0.04f;
+
+// How much of that reach this screen has: less on one narrower than 9:16 (down to 1:2, below which the wood
+// takes a wider lens), and never more, so that a figure is as big on a tablet as on a phone.
+float ShareOfViewReach() {
+  constexpr float kMeasuredAspect = 9.f / 16;
+  const auto across = [](float aspect) {
+    return std::tan(glm::radians(FreeRoamController::FieldOfViewFor(aspect)) / 2) * aspect;
+  };
+  return std::min(across(Screen::Aspect()) / across(kMeasuredAspect), 1.f);
+}
 
 Node GiveShadow(Node figure) {
   const auto shadows = Game::ItemPool->Get<Shadow>(Template::Load("BasicShadow"));
@@ -102,6 +117,7 @@ void ObjectiveGroup::LineUp(Vec3 facingDirection) {
   lineFacing = Math::Normalised(Vec3(facingDirection.x, 0, facingDirection.z));
   lineSide = Math::Normalised(Math::Euler(0, 90, 0) * facingDirection);
   const float spacing = entityCount() < 3 ? kPairSpacing : kCrowdSpacing;
+  laneWidth = entityCount() > 1 ? spacing : 0;
 
   float along = -spacing * static_cast<float>(entityCount() - 1) / 2;
   for (const Ref<ObjectiveEntity>& entity : entities) {
@@ -118,15 +134,20 @@ float ObjectiveGroup::fitToLane(const ObjectiveEntity& entity) const {
   const Vec3 offset = entity.Object()->Position() - futurePoint;
   const float across = glm::dot(offset, lineSide);
   const float behind = std::max(glm::dot(offset, lineFacing), 0.f);
-  const float reach = kViewReach * (kViewDistance + behind) / kViewDistance;
+  const float reach = kViewReach * ShareOfViewReach() * (kViewDistance + behind) / kViewDistance;
   const float room = std::max(reach - std::abs(across), 0.f);
 
-  // Only the side that faces the edge of the screen counts; the middle one has two.
+  // One side faces the edge of the screen and the other its neighbour, half way to whom its lane ends; the
+  // middle one has neighbours, or the edges, both ways.
   const Rect body = figure->RestBounds();
-  const float outwards = across < -kMiddle  ? -body.min.x
-                         : across > kMiddle ? body.max.x
-                                            : std::max(-body.min.x, body.max.x);
-  return outwards > room ? room / outwards : 1;
+  const float left = -body.min.x;
+  const float right = body.max.x;
+  const float widest = std::max(left, right);
+  const float outwards = across < -kMiddle ? left : across > kMiddle ? right : widest;
+  const float inwards = across < -kMiddle ? right : across > kMiddle ? left : widest;
+  const float toNeighbour =
+      laneWidth > 0 ? (laneWidth - kNeighbourGap) / 2 : std::numeric_limits<float>::max();
+  return std::min({1.f, room / outwards, toNeighbour / inwards});
 }
 
 Vec3 ObjectiveGroup::getFocalPosition() const {

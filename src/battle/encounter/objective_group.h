@@ -109,6 +109,8 @@ class ObjectiveGroup : public Component {
   // The way that the row faces, and across it from its left to its right.
   Vec3 lineFacing{0, 0, 1};
   Vec3 lineSide{1, 0, 0};
+  // From one entity's middle to the next, as they were lined up; 0 for one alone.
+  float laneWidth = 0;
 
   void LineUp(Vec3 facingDirection);
 

@@ -270,6 +270,8 @@ class ObjectiveEnemy : public ObjectiveEntity {
   float targetHealthPercentage = 1;
   float healthAlpha = 0;
   Ref<CanvasGroup> healthCanvasGroup;
+  // What the meter covers about its place, at its scale, in canvas units.
+  Rect meterReach;
   Ref<Image> healthFillImage;
   Ref<Label> healthCreatureLevel;
   Ref<Label> countdownText;

@@ -16,6 +16,7 @@
 #include "platform/render/screen.h"
 #include "platform/routines/waits.h"
 #include "platform/widgets/canvas_group.h"
+#include "platform/widgets/graphics/graphic.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
 #include "team/specials/ui_power_selection_screen.h"
@@ -40,12 +41,42 @@ constexpr float kHighestIndicator = 400;
 
 float LowestIndicator() { return Screen::Aspect() < 0.5f ? -100 : -20; }
 
+Vec2 CanvasSize() {
+  const float height = Game::defaultCanvasHeight;
+  return {std::floor(height / static_cast<float>(Screen::Height()) * static_cast<float>(Screen::Width())),
+          height};
+}
+
 // From the middle of the canvas.
 Vec2 OnCanvas(Vec3 worldPoint) {
-  const float height = Game::defaultCanvasHeight;
-  const float width =
-      std::floor(height / static_cast<float>(Screen::Height()) * static_cast<float>(Screen::Width()));
-  return (Vec2(Camera::Main()->WorldToViewport(worldPoint)) - 0.5f) * Vec2(width, height);
+  return (Vec2(Camera::Main()->WorldToViewport(worldPoint)) - 0.5f) * CanvasSize();
+}
+
+// What a piece of the interface and all that it holds cover, about its own place, in its parent's units.
+Rect ReachOf(Node piece) {
+  const Node parent = piece->Parent();
+  const Vec2 place(piece->LocalPosition());
+  Rect reach{Vec2(0), Vec2(0)};
+  for (const Ref<Graphic>& graphic : piece->GetAllInChildren<Graphic>()) {
+    for (const Vec3 corner : graphic->Object()->WorldCorners()) {
+      const Vec2 point = Vec2(parent->ToLocal(corner)) - place;
+      reach = {glm::min(reach.min, point), glm::max(reach.max, point)};
+    }
+  }
+  return reach;
+}
+
+// As near the point over its head as a meter that covers that much may be: above the table, below the top
+// bar and the purse, and inside the sides of the screen.
+Vec2 MeterPlace(Vec2 overhead, Rect reach) {
+  const Vec2 half = CanvasSize() / 2.f;
+  const float x = Math::Clamp(overhead.x, -half.x - reach.min.x, half.x - reach.max.x);
+  const bool underThePurse = x + reach.min.x < -half.x + Game::purseWidth;
+  const float barBottom =
+      half.y - Game::upperSafeArea() - (underThePurse ? Game::purseDepth : Game::topBarDepth);
+  const float highest =
+      std::min(CanvasModifier::referenceResolution.y / 2 - kMeterHeadroom, barBottom - reach.max.y);
+  return {x, Math::Clamp(overhead.y, -Game::gameBoardHeightPixels(), highest)};
 }
 
 // Rounded up, so that the living never read 0, but not on account of the share's own rounding error.
@@ -99,6 +130,7 @@ void ObjectiveEnemy::BuildHealthMeter() {
   healthObject->SetLocalScale(kMeterScale);
   healthCanvasGroup = healthObject->GetOrAdd<CanvasGroup>();
   healthCanvasGroup->alpha = healthAlpha = 0;
+  meterReach = ReachOf(healthObject);
 
   healthFillImage = PartOf<Image>(healthObject, "BarFill");
   if (const auto darkFill = PartOf<Image>(healthObject, "BarFillDark")) darkFill->fillAmount = 0;
@@ -190,10 +222,7 @@ void ObjectiveEnemy::MoveMeterFill() {
 void ObjectiveEnemy::updateCounterPosition() {
   if (!healthObject) return;
 
-  const Vec2 overhead = OnCanvas(PointLevelWith(focus_bone));
-  const float highestMeter = CanvasModifier::referenceResolution.y / 2 - kMeterHeadroom;
-  healthObject->SetAnchoredPosition(
-      {overhead.x, Math::Clamp(overhead.y, -Game::gameBoardHeightPixels(), highestMeter)});
+  healthObject->SetAnchoredPosition(MeterPlace(OnCanvas(PointLevelWith(focus_bone)), meterReach));
 
   const Vec2 hip = OnCanvas(PointLevelWith(fingerprint_bone));
   const Vec2 belowHip{hip.x, Math::Clamp(hip.y - kIndicatorDrop, LowestIndicator(), kHighestIndicator)};

@@ -14,6 +14,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera_effects.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene_object.h"
@@ -63,7 +64,7 @@ Node AddArea(Node parent, const AreaPlan& plan) {
 }
 
 void DressCamera(Ref<Camera> camera) {
-  camera->fieldOfView = 75;
+  camera->fieldOfView = FreeRoamController::FieldOfViewFor(Screen::Aspect());
   camera->farPlane = 250;
   camera->Object()->Add<BlurEffect>();
 

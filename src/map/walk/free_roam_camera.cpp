@@ -39,13 +39,17 @@ void MoveUnlessSettled(SceneObject& camera, Vec3 position, Quat rotation) {
 
 }  // namespace
 
-void FreeRoamController::SetUpCamera() {
+float FreeRoamController::FieldOfViewFor(float aspect) {
+  constexpr float kUsualFieldOfView = 75;
   constexpr float kNarrowAspect = 0.5f;
   constexpr float kNarrowFieldOfView = 90;
+  return aspect < kNarrowAspect ? kNarrowFieldOfView : kUsualFieldOfView;
+}
 
+void FreeRoamController::SetUpCamera() {
   Shaders::Globals().SetFloat("_CameraTiltFactor", 0);
   _camera = Camera::Main();
-  if (Screen::Size().x / Screen::Size().y < kNarrowAspect) _camera->fieldOfView = kNarrowFieldOfView;
+  _camera->fieldOfView = FieldOfViewFor(Screen::Aspect());
   ZoomDefaultFOV = _camera->fieldOfView;
 
   const Node object = _camera->Object();

@@ -30,6 +30,10 @@ class FreeRoamController : public Component {
 
   static inline Ref<FreeRoamController> instance;
 
+  // The wood's lens for a screen of that width over its height, vertical, in degrees. A screen narrower
+  // than 1:2 takes a wider one, so that it sees about as far across as a phone.
+  static float FieldOfViewFor(float aspect);
+
   // ---- Set by the scene
 
   float headHeight = 1.6f;
