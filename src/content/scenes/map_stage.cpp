@@ -65,7 +65,7 @@ void AddCanvases(MapStage& stage) {
 
   stage.popups = Kit::Group(stage.gameCanvas, "GameCanvasPopups");
   stage.popups->Add<Vantu::UIGameCanvasPopups>();
-  Kit::Group(stage.popups, "GameCanvasTaskNotifications");
+  stage.taskNotices = Kit::Group(stage.popups, "GameCanvasTaskNotifications");
 
   stage.leftRail = AddRail(stage.gameCanvas, "LeftRail", Anchor::TopLeft);
   stage.rightRail = AddRail(stage.gameCanvas, "RightRail", Anchor::TopRight);

@@ -38,8 +38,9 @@ struct MapStage {
   Node uiCanvas;    // "UICanvas", at Sorting::Popups: for dialogs, and for pages in flight.
 
   // In the game canvas, from the back.
-  Node popups;    // "GameCanvasPopups": bubbles over buildings. Shown while the map can be moved.
-  Node leftRail;  // These two slide off with the hotbar. Children anchor to their top centres.
+  Node popups;       // "GameCanvasPopups": bubbles over buildings. Shown while the map can be moved.
+  Node taskNotices;  // "GameCanvasTaskNotifications", its first child: what the tasks have to say.
+  Node leftRail;     // These two slide off with the hotbar. Children anchor to their top centres.
   Node rightRail;
   Node hotbar;     // The safe area, which slides down whenever the map is busy. Anchor to its bottom.
   Node wrapper;    // "MapCanvasWrapper": the whole screen, for other screens' views.

@@ -117,6 +117,7 @@ Ref<TaskObject> AddTask(const MapStage& stage, const TaskDefinitionAsset& defini
   task->navigationOffset = {0, 0, -0.6f};
   task->UIOffset.y = Sprite::Find(ruin->region).QuadMax().y * Vantu::MapObject::scale * site.Scale();
   AddPopup(stage.popups, task);
+  task->taskNotifications = stage.taskNotices;
   return task;
 }
 

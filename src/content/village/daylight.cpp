@@ -26,11 +26,13 @@ constexpr Hour kDay{"daytime", Color::White(), Color::Hex(0xE4F4DC), 62, 0};
 constexpr Hour kSunset{"sunset", Color::Hex(0xFFE6CA), Color::Hex(0xFFB088), 48, 0.4f};
 constexpr Hour kNight{"nighttime", Color::Hex(0x98A2E6), Color::Hex(0x34347A), 46, 1};
 
-Ref<Vantu::DynamicLightmapSettings> AddProfile(Node parent, Ref<Camera> camera, const Hour& hour) {
+Ref<Vantu::DynamicLightmapSettings> AddProfile(Node parent, Ref<Camera> camera, Ref<Light> sun,
+                                               const Hour& hour) {
   constexpr float kSunShare = 0.4f;
   constexpr float kHazeStart = 15;
   const auto profile = parent->AddChild(hour.name)->Add<Vantu::DynamicLightmapSettings>();
   profile->_camera = camera;
+  profile->realtimeLight = sun;
   profile->ambientColor = profile->directionalColor = hour.light;
   profile->ambientIntensity = 1 - kSunShare;
   profile->directionalIntensity = kSunShare;
@@ -112,17 +114,18 @@ void AddDaylight(const MapStage& stage, const Plan& plan) {
   }
   for (const Quarter& quarter : plan.quarters) AddInsects(day, night, quarter);
 
-  const Node sun = stage.root->AddChild("Directional Realtime");
-  sun->SetLocalEuler({50, 30, 0});
-  sun->Add<Light>()->type = LightType::Directional;
+  const Node sunlight = stage.root->AddChild("Directional Realtime");
+  sunlight->SetLocalEuler({50, 30, 0});
+  const auto sun = sunlight->Add<Light>();
+  sun->type = LightType::Directional;
 
   const Node object = stage.root->AddChild("DayNightController");
   object->Add<Atmosphere>();
   const auto clock = object->Add<Vantu::DayNightController>();
-  clock->sunrise = AddProfile(object, stage.mainCamera, kSunrise);
-  clock->day = AddProfile(object, stage.mainCamera, kDay);
-  clock->sunset = AddProfile(object, stage.mainCamera, kSunset);
-  clock->night = AddProfile(object, stage.mainCamera, kNight);
+  clock->sunrise = AddProfile(object, stage.mainCamera, sun, kSunrise);
+  clock->day = AddProfile(object, stage.mainCamera, sun, kDay);
+  clock->sunset = AddProfile(object, stage.mainCamera, sun, kSunset);
+  clock->night = AddProfile(object, stage.mainCamera, sun, kNight);
 }
 
 }  // namespace Village

@@ -6,16 +6,11 @@
 #include "platform/render/light.h"
 #include "platform/render/shaders.h"
 #include "platform/render/sky.h"
-#include "platform/scene/scenes.h"
+#include "platform/scene/scene_object.h"
 #include "platform/time/time.h"
 
 namespace Vantu {
 namespace {
-
-Ref<Light> FindSun() {
-  const Node object = FindObject("Directional Realtime");
-  return object ? object->Get<Light>() : nullptr;
-}
 
 void Publish(std::string_view name, Color& inHub, Color colour) {
   inHub = colour;
@@ -25,7 +20,6 @@ void Publish(std::string_view name, Color& inHub, Color colour) {
 }  // namespace
 
 void DynamicLightmapSettings::OnStart() {
-  if (const auto sun = FindSun()) realtimeLight = sun;
   createGradientTexture();
   if (_camera) bloomSelectiveComponent = _camera->Object()->Get<BloomSelective>();
 }
@@ -95,7 +89,6 @@ void DynamicLightmapSettings::ApplyLights(const DynamicLightmapSettings& other, 
                                          air.ambientColor * air.ambientIntensity);
   globals.SetColor("_vrin_environmentColorClamped", Game::vrin_environmentColorClamped());
 
-  if (!realtimeLight) realtimeLight = FindSun();
   if (!realtimeLight) return;
   realtimeLight->color = blend(directionalColor, other.directionalColor);
   realtimeLight->intensity = Math::Lerp(directionalIntensity, other.directionalIntensity, amount);

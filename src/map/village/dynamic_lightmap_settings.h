@@ -45,7 +45,7 @@ class DynamicLightmapSettings : public Component {
   TexturePtr skyGradientTexture;
 
   Ref<Camera> _camera;
-  // By default, that of "Directional Realtime".
+  // The sun, "Directional Realtime"; without one the profile lights only the shaders.
   Ref<Light> realtimeLight;
 
  private:

@@ -85,6 +85,8 @@ class TaskObject : public Component {
 
   Node popupUI;
   Node popupNotification;
+  // Where its notices go: "GameCanvasTaskNotifications", behind the map's popups.
+  Node taskNotifications;
   Vec3 UIOffset{0, 1, 0};
   Vec3 UIPosition;
   bool showHintArrow = false;

@@ -8,7 +8,6 @@
 #include "map/village/rpg_map_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/widgets/graphics/image.h"
 #include "tasks/graph/task_definition_asset.h"
@@ -123,8 +122,7 @@ void TaskObject::updateUIPosition() {
 }
 
 Node TaskObject::createNewTaskNotification() {
-  const Node notices = FindObject("GameCanvasTaskNotifications");
-  popupNotification = Template::Load("RPGPopup_TaskNotification").Instantiate(notices);
+  popupNotification = Template::Load("RPGPopup_TaskNotification").Instantiate(taskNotifications);
   popupNotification->Find("TaskIcon")->Get<Image>()->sprite =
       SpriteAtlasLoader()->GetSprite("icon_popup_" + taskType + "_large");
   popupNotification->SetAsFirstSibling();
