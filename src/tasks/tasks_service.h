@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/services/injection.h"
+#include "game/save/task_save_data.h"
 #include "tasks/graph/task_definition_asset.h"
-#include "tasks/task_save_data.h"
 
 namespace Orvia {
 struct SaveGameData;

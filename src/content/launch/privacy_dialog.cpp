@@ -1,9 +1,9 @@
 #include "content/launch/privacy_dialog.h"
 
 #include "content/kit/kit.h"
-#include "game/privacy/ui_privacy_policy_dialog.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/canvas_group.h"
+#include "screens/start/ui_privacy_policy_dialog.h"
 #include "ui/canvas/ui_canvas_panel.h"
 #include "ui/dialogs/modal_dialog.h"
 

@@ -5,7 +5,6 @@
 #include "content/launch/privacy_dialog.h"
 #include "content/launch/theatre.h"
 #include "content/startup/scene_basics.h"
-#include "game/scenes/app_launch.h"
 #include "game/scenes/scene_names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
@@ -13,6 +12,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/canvas_group.h"
+#include "startup/app_launch.h"
 #include "ui/canvas/canvas_scaling.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "content/startup/scene_basics.h"
 
+#include "board/cards/localize_cards.h"
 #include "content/analytics/analytics_content.h"
 #include "content/developer/developer_panel.h"
 #include "content/startup/loading_screen.h"
 #include "game/device/performance_service.h"
-#include "game/localisation/localize_cards.h"
 #include "game/scenes/game_stage.h"
 #include "game/scenes/scene_names.h"
 #include "platform/scene/resources.h"

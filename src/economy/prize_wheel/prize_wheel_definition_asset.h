@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "economy/prize_wheel/prize_wheel_definition.h"
-#include "economy/prize_wheel/reward_categories.h"
+#include "game/config/prize_wheel_definition.h"
+#include "game/config/reward_categories.h"
 
 namespace PrizeWheel::Data {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/util/fraction.h"
-#include "economy/prize_wheel/reward_categories.h"
+#include "game/config/reward_categories.h"
 
 enum class CreatureCodes;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/extensions/text.h"
-#include "online/social/platforms.h"
 
 namespace {
 
@@ -29,12 +28,4 @@ const GameConfigData::ChestInfo* GameConfigData::Chests::operator[](std::string_
 
 auto GameConfigData::Ads::FindInterstitial(const std::function<bool(const Ad&)>& accepts) const -> const Ad* {
   return FirstWhere(interstitials, accepts);
-}
-
-SocialMedia::Platforms GameConfigData::SocialMedia::PlatformUrlsData::Platform() const {
-  return ::SocialMedia::ParsePlatform(name);
-}
-
-SocialMedia::Platforms GameConfigData::SocialMedia::PlatformLinkData::Platform() const {
-  return ::SocialMedia::ParsePlatform(platform);
 }

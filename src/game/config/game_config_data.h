@@ -11,7 +11,7 @@
 #include "board/rules/luck_rule.h"
 #include "core/util/epoch_timestamp.h"
 #include "core/util/ranges.h"
-#include "economy/prize_wheel/prize_wheel_definition.h"
+#include "game/config/prize_wheel_definition.h"
 #include "platform/data/ordered_map.h"
 
 namespace SocialMedia {

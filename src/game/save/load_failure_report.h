@@ -1,4 +1,5 @@
-// Tells the makers that a save file could not be read.
+// Tells the makers that a save file could not be read. The support service, which reaches them, sends it
+// (online/support/).
 #pragma once
 
 #include <filesystem>

@@ -9,7 +9,7 @@
 
 #include "core/storage/version.h"
 #include "game/player/user_stats.h"
-#include "tasks/task_save_data.h"
+#include "game/save/task_save_data.h"
 
 namespace Orvia {
 

@@ -1,9 +1,6 @@
 #include "game/scenes/scene_utilities.h"
 
-#include "board/game_board.h"
 #include "game/device/local_time_zone.h"
-#include "game/scene.h"
-#include "map/walk/free_roam_controller.h"
 #include "platform/base/log.h"
 #include "platform/device/time_zones.h"
 #include "platform/random/random.h"
@@ -31,18 +28,12 @@ std::vector<Node> findSceneObjectsWithLayers(int layer, int anotherLayer) {
   return found;
 }
 
-float distanceToPlayer(Vec3 pos) { return glm::distance(pos, Game::getFreeRoamController()->teamPosition); }
-
 void swapObjectCameraAndLayer(Node obj, const Camera& cam_from, const Camera& cam_to, int new_layer) {
   constexpr float kScale = 0.15f;
   const Vec3 place = cam_to.ScreenToWorld(cam_from.WorldToScreen(obj->Position()));
   obj->SetPosition({place.x, place.y, 1});
   obj->SetLayer(new_layer);
   obj->SetLocalScale(cam_to.orthographicSize / cam_from.orthographicSize * kScale);
-}
-
-void swapObjectToFullscreenOverlayCamera(Node obj, const Camera& cam_from) {
-  swapObjectCameraAndLayer(obj, cam_from, *GameBoard::Camera2D, GameBoard::OverDrawLayer);
 }
 
 void destroyChildren(Node root) {

@@ -1,4 +1,5 @@
-// Odds and ends about the scene, the player's place in it and the screen.
+// Odds and ends about the scene, the player's place in it and the screen. Those about the walk and the board
+// are defined beside them.
 #pragma once
 
 #include <optional>

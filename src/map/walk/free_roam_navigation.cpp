@@ -1,3 +1,5 @@
+#include "game/scene.h"
+#include "game/scenes/scene_utilities.h"
 #include "map/paths/path_finder.h"
 #include "map/paths/polyline.h"
 #include "map/walk/free_roam_controller.h"
@@ -59,3 +61,7 @@ Vec3 FreeRoamController::getClampNavigationPathAtIndex(int index) const {
 }
 
 }  // namespace Vantu
+
+float Vantu::ScriptHelpers::distanceToPlayer(Vec3 pos) {
+  return glm::distance(pos, Game::getFreeRoamController()->teamPosition);
+}

@@ -6,7 +6,7 @@
 
 #include "core/observables/properties.h"
 #include "core/util/ranges.h"
-#include "economy/prize_wheel/reward_categories.h"
+#include "game/config/reward_categories.h"
 #include "platform/render/sprite.h"
 #include "ui/listening_component.h"
 

@@ -1,4 +1,4 @@
-#include "game/localisation/localize_cards.h"
+#include "board/cards/localize_cards.h"
 
 #include "board/cards/card_service.h"
 #include "core/extensions/lists.h"

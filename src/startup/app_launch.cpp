@@ -1,4 +1,4 @@
-#include "game/scenes/app_launch.h"
+#include "startup/app_launch.h"
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/events.h"

@@ -1,8 +1,8 @@
-#include "developer/debug_launcher.h"
+#include "startup/debug_launcher.h"
 
 #include "battle/sequence/custom_battle_asset.h"
 #include "developer/game_cheats.h"
-#include "game/scenes/vantu_quest_debugger.h"
+#include "developer/vantu_quest_debugger.h"
 #include "platform/scene/scene_object.h"
 #include "startup/bootstrap_loader.h"
 

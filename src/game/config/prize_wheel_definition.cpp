@@ -1,10 +1,9 @@
-#include "economy/prize_wheel/prize_wheel_definition.h"
+#include "game/config/prize_wheel_definition.h"
 
 #include <algorithm>
 
 #include "core/extensions/text.h"
-#include "economy/prize_wheel/prize_wheel_definition_asset.h"
-#include "platform/data/record.h"
+#include "game/config/reward_categories.h"
 
 namespace PrizeWheel::Data {
 
@@ -30,16 +29,5 @@ bool PrizeWheelDefinition::Validate(const PrizeWheelDefinition& definition) {
   return !Extensions::IsBlank(definition.id) && definition.composition.size() == kSegments &&
          std::ranges::all_of(definition.composition, isSound);
 }
-
-PrizeWheelDefinition PrizeWheelDefinitionAsset::Definition() const {
-  PrizeWheelDefinition definition{.id = _id};
-  for (const Item& item : _items) {
-    definition.composition.push_back(
-        {PrizeWheelDefinition::Reward::CategoryToString(item.category), item.amount, item.weight});
-  }
-  return definition;
-}
-
-std::string PrizeWheelDefinitionAsset::AsJson() const { return ToJson(Definition()).Text(); }
 
 }  // namespace PrizeWheel::Data

@@ -1,4 +1,4 @@
-#include "game/input/quit_app_controller.h"
+#include "screens/start/quit_app_controller.h"
 
 #include "game/input/android_service.h"
 #include "game/localisation/script_localization.h"

@@ -1,4 +1,4 @@
-#include "game/scenes/vantu_quest_debugger.h"
+#include "developer/vantu_quest_debugger.h"
 
 #include "battle/sequence/quest_system.h"
 #include "game/player/player.h"

@@ -1,4 +1,4 @@
-#include "game/privacy/ui_privacy_policy_dialog.h"
+#include "screens/start/ui_privacy_policy_dialog.h"
 
 #include "messaging/signals/interface.h"
 #include "platform/tween/tweens.h"

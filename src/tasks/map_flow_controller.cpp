@@ -1,4 +1,4 @@
-#include "game/scenes/map_flow_controller.h"
+#include "tasks/map_flow_controller.h"
 
 #include "game/scene.h"
 #include "platform/routines/waits.h"
