@@ -6,9 +6,9 @@
 #include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/widgets/widgets.h"
+#include "screens/start/ui_loading_screen.h"
 
 namespace Game = Vantu::Game;
 

@@ -4,8 +4,8 @@
 #include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "platform/scene/scenes.h"
+#include "screens/start/ui_loading_screen.h"
 
 namespace Vantu {
 

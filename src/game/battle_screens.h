@@ -1,5 +1,5 @@
-// What the battle opens by name among the screens and the dialogue, which stand above it. The folders that
-// own each one provide it: screens/battle/ the screens, tasks/dialogue/ the speech.
+// What the battle opens or waits for by name among the screens and the dialogue, which stand above it. The
+// folders that own each one provide it: screens/ the screens, tasks/dialogue/ the speech.
 #pragma once
 
 #include <string>
@@ -21,6 +21,9 @@ void ShowGameOver(int continueGoldCost, int healthReward, int redealReward);
 // battle's type, if it has one.
 void ShowNewCardUnlock();
 void ShowVictory();
+
+// While the loading screen still shows its hint: it has not yet stood for its least time.
+bool IsLoadingScreenHolding();
 
 // The character dialogue. Speaking throws when the scene has none.
 bool CanSpeak();

@@ -14,9 +14,9 @@
 #include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "online/internet/internet_service.h"
 #include "platform/time/time.h"
+#include "screens/start/ui_loading_screen.h"
 #include "startup/app_launch.h"
 
 namespace Vantu::Game {

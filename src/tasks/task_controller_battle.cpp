@@ -7,11 +7,11 @@
 #include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "map/village/rpg_map_controller.h"
 #include "messaging/signals/interface.h"
 #include "messaging/signals/map.h"
 #include "platform/routines/waits.h"
+#include "screens/start/ui_loading_screen.h"
 #include "tasks/task_controller.h"
 
 namespace Vantu {

@@ -7,7 +7,6 @@
 #include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "map/areas/level_area_controller.h"
 #include "platform/random/random_source.h"
 #include "platform/render/screen.h"
@@ -18,6 +17,7 @@
 #include "playtest/player/sensible_player.h"
 #include "playtest/run.h"
 #include "screens/battle/ui_victory_screen.h"
+#include "screens/start/ui_loading_screen.h"
 
 using namespace Vantu;
 using testing::Contains;

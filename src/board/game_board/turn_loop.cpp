@@ -17,7 +17,6 @@
 #include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "map/areas/level_area_controller.h"
 #include "map/walk/free_roam_controller.h"
 #include "messaging/signals/battle.h"
@@ -100,7 +99,7 @@ Routine GameBoard::OpenBattle() {
   co_await NextFrame();
 
   if (Player().BattleIndex() > 0) {
-    co_await While([] { return UILoadingScreen::instance && !UILoadingScreen::instance->timerHasFinished; });
+    co_await While(BattleScreens::IsLoadingScreenHolding);
   }
   co_await WaitForLevelTransition();
 

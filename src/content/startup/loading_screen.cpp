@@ -6,7 +6,6 @@
 #include "economy/gifts/free_gift_service.h"
 #include "economy/gifts/timed_gift_controllers.h"
 #include "game/scenes/loading_hints.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "platform/device/content_folder.h"
 #include "platform/math/scalars.h"
 #include "platform/render/shaders.h"
@@ -14,6 +13,7 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/canvas_group.h"
 #include "screens/start/ui_loading_hint.h"
+#include "screens/start/ui_loading_screen.h"
 #include "ui/canvas/canvas_scaling.h"
 
 namespace {

@@ -2,7 +2,6 @@
 #include "core/util/interpolate.h"
 #include "core/util/progress.h"
 #include "fx/rendering/render_background.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "map/paths/polyline.h"
 #include "map/walk/camera_controller.h"
 #include "map/walk/free_roam_controller.h"
@@ -13,6 +12,7 @@
 #include "platform/render/shaders.h"
 #include "platform/scene/scene_object.h"
 #include "platform/time/time.h"
+#include "screens/start/ui_loading_screen.h"
 
 namespace Vantu {
 namespace {

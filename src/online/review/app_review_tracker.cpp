@@ -5,10 +5,10 @@
 #include "game/config/game_config.h"
 #include "game/player/player.h"
 #include "game/run.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/map.h"
 #include "messaging/signals/online.h"
+#include "screens/start/ui_loading_screen.h"
 
 void AppReviewTracker::OnWake() {
   _battleIndicesToPrompt = Vantu::Game::Config().Prompts().review.battleIndices;

@@ -4,8 +4,8 @@
 #include "game/player/player.h"
 #include "game/run.h"
 #include "game/scenes/scene_names.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "messaging/signals/battle.h"
+#include "screens/start/ui_loading_screen.h"
 
 namespace Vantu {
 

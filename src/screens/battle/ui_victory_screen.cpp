@@ -15,7 +15,6 @@
 #include "game/scene.h"
 #include "game/scenes/loading_hints.h"
 #include "game/scenes/scene_names.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "online/remote_config/remote_config_service.h"
 #include "platform/render/camera.h"
 #include "platform/routines/waits.h"
@@ -23,6 +22,7 @@
 #include "platform/skeleton/skeleton.h"
 #include "platform/widgets/widgets.h"
 #include "screens/battle/player_hud.h"
+#include "screens/start/ui_loading_screen.h"
 #include "tasks/task_controller.h"
 #include "ui/dialogs/ui_continue_prompt_dialog.h"
 

@@ -4,7 +4,6 @@
 #include "game/layout.h"
 #include "game/localisation/script_localization.h"
 #include "game/scene.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/math/scalars.h"
 #include "platform/scene/scenes.h"
@@ -12,6 +11,7 @@
 #include "platform/tween/ease.h"
 #include "platform/widgets/graphics/label.h"
 #include "screens/map/map_stillness.h"
+#include "screens/start/ui_loading_screen.h"
 #include "tasks/task_controller.h"
 
 namespace Vantu {

@@ -6,10 +6,10 @@
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "game/scene.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "messaging/signals/interface.h"
 #include "platform/scene/frame.h"
 #include "screens/battle/player_hud.h"
+#include "screens/start/ui_loading_screen.h"
 #include "ui/dialogs/modal_dialog.h"
 
 namespace Orvia {

@@ -5,11 +5,11 @@
 #include "game/run.h"
 #include "game/scene.h"
 #include "game/scenes/scene_names.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/render/camera.h"
 #include "platform/routines/waits.h"
 #include "platform/scene/scenes.h"
+#include "screens/start/ui_loading_screen.h"
 #include "tasks/task_controller.h"
 
 namespace Vantu {

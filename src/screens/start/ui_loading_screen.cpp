@@ -1,4 +1,4 @@
-#include "game/scenes/ui_loading_screen.h"
+#include "screens/start/ui_loading_screen.h"
 
 #include <stdexcept>
 
@@ -7,6 +7,7 @@
 #include "core/extensions/lists.h"
 #include "core/extensions/text.h"
 #include "core/logging/channel_logger.h"
+#include "game/battle_screens.h"
 #include "game/config/game_config.h"
 #include "game/localisation/script_localization.h"
 #include "game/player/player.h"
@@ -240,3 +241,7 @@ void UILoadingScreen::ShowRandomHint(Node group) {
 }
 
 }  // namespace Vantu
+
+bool Vantu::BattleScreens::IsLoadingScreenHolding() {
+  return UILoadingScreen::instance && !UILoadingScreen::instance->timerHasFinished;
+}

@@ -2,13 +2,13 @@
 
 #include "battle/sequence/quest_system.h"
 #include "game/run.h"
-#include "game/scenes/ui_loading_screen.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/interface.h"
 #include "platform/input/input_feed.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/graphics/label.h"
+#include "screens/start/ui_loading_screen.h"
 #include "support/booted_game.h"
 #include "support/log_capture.h"
 
