@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "analytics/events/analytics_event.h"
-#include "analytics/session_stats.h"
+#include "game/player/session_stats.h"
 #include "messaging/records/energy_usages.h"
 #include "messaging/records/reward_contents.h"
 

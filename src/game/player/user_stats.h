@@ -8,11 +8,11 @@
 
 #include <boost/describe/class.hpp>
 
-#include "analytics/session_stats.h"
 #include "core/observables/properties.h"
 #include "core/util/epoch_timestamp.h"
 #include "core/util/metrics_counter.h"
 #include "game/player/battle_stats.h"
+#include "game/player/session_stats.h"
 #include "platform/base/enum_names.h"
 
 struct LifetimeStats {
