@@ -25,6 +25,9 @@ namespace Shaders {
 // A shader that is unknown or does not compile is logged once, and the default one stands in.
 void Register(std::string name, ShaderSource source);
 const ShaderSource* Find(const std::string& name);
+// Whether the named shader's vertex statements may put a vertex somewhere else than it was given, so that
+// where its triangles fall is known only once it has run. Reading `position` is not moving it.
+bool MovesVertices(const std::string& name);
 
 ShaderValues& Globals();
 

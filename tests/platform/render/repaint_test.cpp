@@ -4,6 +4,7 @@
 #include "platform/render/camera_effects.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shaders.h"
 #include "platform/scene/scene_object.h"
 #include "support/offscreen.h"
 
@@ -113,6 +114,28 @@ TEST_F(Repainting, ABlurredSceneFollowsWhatChangesBeneathItAndBeforeIt) {
   PaintAndCompare();
   blur->SetEnabled(false);
   PaintAndCompare();
+}
+
+TEST_F(Repainting, AShaderThatOnlyReadsWhereItsVerticesLieIsPaintedAgainOnlyWhereItLies) {
+  Shaders::Register("Ripple", {.declarations = "uniform float _Ripple;",
+                               .vertex = "uv += vec2(0.01 * sin(_Ripple + position.z), position.x * 0.0);"});
+  Shaders::Register("Sway", {.declarations = "uniform float _Ripple;",
+                             .vertex = "position.x += 0.0 * sin(_Ripple);"});
+  screen.AddPixelCamera();
+  AddCard({{0, 0}, {128, 128}}, kBlue, 10);
+  const auto rippling = AddCard({{10, 10}, {30, 30}}, kGreen, 5);
+  rippling->texture = Texture::FromBitmap(Bitmap(4, 4, kGreen));
+  for (const auto& [shader, whole] : {std::pair{"Ripple", false}, {"Sway", true}}) {
+    rippling->material = Material(shader);
+    screen.engine.Step(true);
+    Shaders::Globals().SetFloat("_Ripple", 1);
+    screen.engine.Step(true);
+    Shaders::Globals().SetFloat("_Ripple", 2);
+    const double share = PaintAndCompare();
+    EXPECT_GT(share, 0) << shader;
+    // What moves its vertices may land anywhere, so all of the screen is painted again.
+    EXPECT_EQ(share == 1, whole) << shader << " " << share;
+  }
 }
 
 }  // namespace

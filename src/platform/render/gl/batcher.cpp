@@ -218,8 +218,7 @@ float Batcher::KeepVisibleTriangles(std::span<const Vertex> vertices, std::span<
                                     const Material& material) {
   // A named shader may read alpha as something else, and may move vertices into view.
   const bool named = !material.shader.empty();
-  const bool displaced =
-      named && Shaders::Find(material.shader)->vertex.find("position") != std::string::npos;
+  const bool displaced = named && Shaders::MovesVertices(material.shader);
   const float wholeView = static_cast<float>(_pass.box.width) * _pass.box.height;
 
   _visible.clear();
@@ -260,9 +259,7 @@ float Batcher::PixelsCovered(const Placed& a, const Placed& b, const Placed& c) 
 Batcher::Box Batcher::BoxAroundVisible(const Material& material) const {
   const Box wholeView{Vec2(_pass.box.x, _pass.box.y) - 1.0f,
                       Vec2(_pass.box.x + _pass.box.width, _pass.box.y + _pass.box.height) + 1.0f};
-  const bool displaced = !material.shader.empty() &&
-                         Shaders::Find(material.shader)->vertex.find("position") != std::string::npos;
-  if (displaced) return wholeView;
+  if (!material.shader.empty() && Shaders::MovesVertices(material.shader)) return wholeView;
 
   Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (const std::uint32_t index : _visible) {
