@@ -140,6 +140,11 @@ void Batcher::BeginSurvey(const Pass& pass, std::vector<Mark>& marks) {
 
 void Batcher::LimitTo(const Texture& target, const PixelBox& box) { _limits.emplace_back(&target, box); }
 
+std::optional<PixelBox> Batcher::LimitOf(const Texture& target) const {
+  const auto limit = std::ranges::find(_limits, &target, &std::pair<const Texture*, PixelBox>::first);
+  return limit == _limits.end() ? std::nullopt : std::optional(limit->second);
+}
+
 void Batcher::SetMode(PaintMode mode) {
   if (mode == _mode) return;
   if (_marks) {

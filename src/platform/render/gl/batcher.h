@@ -77,6 +77,8 @@ class Batcher final : public Painter {
   // Passes that begin after this draw into the target only inside the box, until Unlimit.
   void LimitTo(const Texture& target, const PixelBox& box);
   void Unlimit() { _limits.clear(); }
+  // The box that passes into the target are held to, if any.
+  std::optional<PixelBox> LimitOf(const Texture& target) const;
   void SetMode(PaintMode mode);
   // Pops whatever clips and masks a drawable left behind.
   void Unwind();

@@ -174,7 +174,7 @@ void Compositor::PaintFrame(std::span<const CameraView> views, bool screen) {
     } else if (screen) {
       Layer& layer = layers[i];
       if (keepsBlur[i++]) {
-        Cover(*_frame, layer.box, {.texture = layer.blurred.get()}, PaintMode::Replace);
+        Stretch(*layer.blurred, *_frame, layer.box);
       } else {
         PaintCamera(*view.camera, view.drawables, &layer);
       }
@@ -418,8 +418,11 @@ void Compositor::Blur(const Pass& pass, float factor, const Texture* drawnAtHalf
   for (const float step : kSteps) Soften(*quarter, Spare(pass.box, 4, 1), step * factor);
 
   const float opacity = std::min(factor / kFullyFadedIn, 1.0f);
-  Cover(*pass.target, pass.box, {.texture = quarter, .tint = {1, 1, 1, opacity}},
-        opacity < 1 ? PaintMode::Colour : PaintMode::Replace);
+  if (opacity < 1) {
+    Cover(*pass.target, pass.box, {.texture = quarter, .tint = {1, 1, 1, opacity}}, PaintMode::Colour);
+  } else {
+    Stretch(*quarter, *pass.target, pass.box);
+  }
 }
 
 const Texture& Compositor::Spare(const PixelBox& box, int divider, int which) {
@@ -440,6 +443,18 @@ void Compositor::Soften(const Texture& picture, const Texture& spare, float radi
   material.SetVector("_Step", {0, step.y, 0, 0});
   material.SetFloat("_Threshold", 0);
   Cover(picture, WholeOf(picture), {.texture = &spare, .material = &material}, PaintMode::Replace);
+}
+
+// The same pixels as covering the box with the picture in PaintMode::Replace, at a fraction of the cost: a
+// software driver copies pictures by a path of its own, many times quicker than it paints them.
+void Compositor::Stretch(const Texture& picture, const Texture& target, const PixelBox& box) {
+  const std::optional<PixelBox> limit = _batcher.LimitOf(target);
+  const PixelBox kept = limit ? box.Overlap(*limit) : box;
+  if (kept.IsEmpty()) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(kept.x, kept.y, kept.width, kept.height);
+  Copy(picture, WholeOf(picture), TextureStore::FramebufferOf(target), box);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Compositor::Cover(const Texture& target, const PixelBox& box, const Brush& brush, PaintMode mode) {

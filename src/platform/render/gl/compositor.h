@@ -74,6 +74,7 @@ class Compositor {
   // One of two spare targets at a fraction of the box's size.
   const Texture& Spare(const PixelBox& box, int divider, int which = 0);
   void Soften(const Texture& picture, const Texture& spare, float radius, float threshold = 0);
+  void Stretch(const Texture& picture, const Texture& target, const PixelBox& box);
   void Cover(const Texture& target, const PixelBox& box, const Brush& brush, PaintMode mode);
 
   Batcher _batcher;
