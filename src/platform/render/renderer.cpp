@@ -130,9 +130,11 @@ void Present(const Rect& area) {
 Bitmap Screenshot() {
   if (!IsOn()) return Bitmap(Screen::Width(), Screen::Height(), Color::Black());
   BeginPainting();
-  compositor->ClearFrame();
   compositor->TakeDrawCalls();
-  for (const Ref<Camera>& camera : Camera::AllEnabled()) Paint(*camera);
+  std::vector<CameraView> views;
+  for (const Ref<Camera>& camera : Camera::AllEnabled())
+    views.push_back({camera.Get(), InPaintingOrder(*camera)});
+  compositor->PaintWhole(views);
   drawCalls = compositor->TakeDrawCalls();
   return compositor->ReadFrame();
 }

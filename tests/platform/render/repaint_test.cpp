@@ -37,7 +37,7 @@ class Repainting : public testing::Test {
       differing += std::abs(int{kept.bytes[i]} - int{whole.bytes[i]}) > 2;
     }
     EXPECT_EQ(differing, 0) << "bytes that differ from a whole frame";
-    // The picture taken makes the next frame a whole one, so one is painted for it to come after.
+    // The picture taken is painted whole, in place of the frame; one is painted after it, as in play.
     screen.engine.Step(true);
     return share;
   }
@@ -116,11 +116,44 @@ TEST_F(Repainting, ABlurredSceneFollowsWhatChangesBeneathItAndBeforeIt) {
   PaintAndCompare();
 }
 
+// What lies under a full blur is drawn at half size, and so is what a camera under it draws over.
+TEST_F(Repainting, ABlurOverTwoCamerasLooksAsOverOne) {
+  Bitmap stripes(16, 16, kRed);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; x += 2) stripes.Set(x, y, kGreen);
+  }
+  const auto ground = screen.AddPixelCamera();
+  ground->cullingMask = Layers::Mask(kSceneLayer);
+  const auto figures = screen.AddPixelCamera();
+  figures->cullingMask = Layers::Mask(kInterfaceLayer);
+  figures->clear = CameraClear::Nothing;
+  figures->order = 1;
+  figures->Object()->Add<BlurEffect>()->blurFactor = 0.3f;
+
+  AddCard({{0, 0}, {128, 128}}, kBlue, 10, kSceneLayer)->texture = Texture::FromBitmap(stripes);
+  // Edges between the pixels of the half-size picture.
+  AddCard({{21, 31}, {91, 71}}, kRed, 5, kInterfaceLayer);
+  PaintAndCompare();
+  const Bitmap overTwo = Renderer::Screenshot();
+
+  figures->SetEnabled(false);
+  ground->cullingMask = Layers::Mask(kSceneLayer, kInterfaceLayer);
+  ground->Object()->Add<BlurEffect>()->blurFactor = 0.3f;
+  PaintAndCompare();
+  const Bitmap overOne = Renderer::Screenshot();
+
+  int differing = 0;
+  for (std::size_t i = 0; i < overOne.bytes.size(); ++i) {
+    differing += std::abs(int{overOne.bytes[i]} - int{overTwo.bytes[i]}) > 2;
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Repainting, AShaderThatOnlyReadsWhereItsVerticesLieIsPaintedAgainOnlyWhereItLies) {
   Shaders::Register("Ripple", {.declarations = "uniform float _Ripple;",
                                .vertex = "uv += vec2(0.01 * sin(_Ripple + position.z), position.x * 0.0);"});
-  Shaders::Register("Sway", {.declarations = "uniform float _Ripple;",
-                             .vertex = "position.x += 0.0 * sin(_Ripple);"});
+  Shaders::Register(
+      "Sway", {.declarations = "uniform float _Ripple;", .vertex = "position.x += 0.0 * sin(_Ripple);"});
   screen.AddPixelCamera();
   AddCard({{0, 0}, {128, 128}}, kBlue, 10);
   const auto rippling = AddCard({{10, 10}, {30, 30}}, kGreen, 5);

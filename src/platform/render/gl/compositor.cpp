@@ -84,6 +84,33 @@ bool DrawsAtHalf(const Camera& camera, std::span<Drawable* const> drawables) {
          !Glows(EnabledEffect<BloomEffect>(camera), drawables) && !EnabledEffect<FilterEffect>(camera);
 }
 
+// A camera that draws over others and ends under a full blur shows their pictures only through its blur,
+// so, like a camera that clears (DrawsAtHalf), they are all drawn at half size into one picture. Returns,
+// for each camera of the screen, the one under whose blur it is drawn so, if any.
+std::vector<std::optional<std::size_t>> SharedHalves(std::span<const CameraView> views) {
+  const auto plain = [](const Camera& camera) {
+    return !camera.backdrop && !EnabledEffect<BlurEffect>(camera) && !EnabledEffect<FilterEffect>(camera);
+  };
+  std::vector<std::optional<std::size_t>> halfOf(views.size());
+  for (std::size_t last = 0; last < views.size(); ++last) {
+    const Camera& blurred = *views[last].camera;
+    if (blurred.clear != CameraClear::Nothing || blurred.backdrop || EnabledEffect<FilterEffect>(blurred) ||
+        BlurFactor(EnabledEffect<BlurEffect>(blurred)) < kFullyFadedIn ||
+        Glows(EnabledEffect<BloomEffect>(blurred), views[last].drawables))
+      continue;
+    for (std::size_t first = last; first-- > 0;) {
+      const CameraView& below = views[first];
+      if (!plain(*below.camera) || below.camera->viewport != blurred.viewport ||
+          Glows(EnabledEffect<BloomEffect>(*below.camera), below.drawables))
+        break;
+      if (below.camera->clear == CameraClear::Nothing) continue;
+      for (std::size_t i = first; i <= last; ++i) halfOf[i] = last;
+      break;
+    }
+  }
+  return halfOf;
+}
+
 // How far the blur carries a change, in pixels of the screen: the quarter-size picture is softened
 // twice, each time by up to 3.2 of its pixels at each step of 1 and 1.5, and read between pixels.
 constexpr int kBlurReach = 64;
@@ -144,6 +171,7 @@ void Compositor::ClearFrame() {
 
 void Compositor::PaintFrame(std::span<const CameraView> views, bool screen) {
   std::vector<const Camera*> cameras;
+  std::vector<CameraView> onScreen;
   std::vector<Layer> layers;
   for (const CameraView& view : views) {
     if (view.camera->target) {
@@ -151,9 +179,12 @@ void Compositor::PaintFrame(std::span<const CameraView> views, bool screen) {
       TextureStore::WillDrawInto(*view.camera->target);
     } else if (screen) {
       cameras.push_back(view.camera);
+      onScreen.push_back(view);
       layers.push_back(Survey(*view.camera, view.drawables));
     }
   }
+  const std::vector<std::optional<std::size_t>> halfOf = SharedHalves(onScreen);
+  for (std::size_t i = 0; i < layers.size(); ++i) layers[i].spreads |= halfOf[i].has_value();
 
   std::vector<bool> keepsBlur(layers.size());
   std::optional<PixelBox> limit;
@@ -173,10 +204,14 @@ void Compositor::PaintFrame(std::span<const CameraView> views, bool screen) {
       PaintCamera(*view.camera, view.drawables, nullptr);
     } else if (screen) {
       Layer& layer = layers[i];
-      if (keepsBlur[i++]) {
+      const std::optional<std::size_t> under = halfOf[i++];
+      if (under && keepsBlur[*under]) {
+        // Only its blur is seen, and that is kept.
+        if (*under == i - 1) Stretch(*layer.blurred, *_frame, layer.box);
+      } else if (keepsBlur[i - 1]) {
         Stretch(*layer.blurred, *_frame, layer.box);
       } else {
-        PaintCamera(*view.camera, view.drawables, &layer);
+        PaintCamera(*view.camera, view.drawables, &layer, under ? &Spare(layers[*under].box, 2) : nullptr);
       }
     }
   }
@@ -272,6 +307,11 @@ std::optional<PixelBox> Compositor::Compare(std::span<const Camera* const> camer
   return changed;
 }
 
+void Compositor::PaintWhole(std::span<const CameraView> views) {
+  _layers.reset();
+  PaintFrame(views, true);
+}
+
 void Compositor::Paint(const Camera& camera, std::span<Drawable* const> drawables) {
   if (camera.target) {
     TextureStore::WillDrawInto(*camera.target);
@@ -281,15 +321,16 @@ void Compositor::Paint(const Camera& camera, std::span<Drawable* const> drawable
   PaintCamera(camera, drawables, nullptr);
 }
 
-void Compositor::PaintCamera(const Camera& camera, std::span<Drawable* const> drawables, Layer* layer) {
+void Compositor::PaintCamera(const Camera& camera, std::span<Drawable* const> drawables, Layer* layer,
+                             const Texture* sharedHalf) {
   const Material replacement(camera.replacementShader);
   Pass pass = PassFor(camera);
   if (!replacement.shader.empty()) pass.replacement = &replacement;
 
   const BlurEffect* blur = EnabledEffect<BlurEffect>(camera);
   const float blurFactor = BlurFactor(blur);
-  const Texture* half = nullptr;
-  if (DrawsAtHalf(camera, drawables)) {
+  const Texture* half = sharedHalf;
+  if (!half && DrawsAtHalf(camera, drawables)) {
     half = &Spare(pass.box, 2);
     if (layer) {
       // Kept, so that a later frame need draw again only what changes.

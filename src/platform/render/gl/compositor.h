@@ -32,6 +32,8 @@ class Compositor {
   void PaintFrame(std::span<const CameraView> views, bool screen);
   // The next frame is painted whole.
   void Forget() { _layers.reset(); }
+  // Paints the frame whole, as it would be painted in play with nothing kept from the frame before.
+  void PaintWhole(std::span<const CameraView> views);
   // Paints one camera whole, outside a frame.
   void Paint(const Camera& camera, std::span<Drawable* const> drawables);
   // The part of the screen that the last frame painted.
@@ -61,7 +63,9 @@ class Compositor {
   // Which part of the screen must be painted again, and which layers may show their kept blur.
   std::optional<PixelBox> Compare(std::span<const Camera* const> cameras, std::vector<Layer>& layers,
                                   std::vector<bool>& keepsBlur);
-  void PaintCamera(const Camera& camera, std::span<Drawable* const> drawables, Layer* layer);
+  // With `sharedHalf`, draws into that picture at half size, under the blur of a camera drawn later.
+  void PaintCamera(const Camera& camera, std::span<Drawable* const> drawables, Layer* layer,
+                   const Texture* sharedHalf = nullptr);
   Pass PassFor(const Camera& camera) const;
   void PaintBackground(const Camera& camera, const Pass& pass);
   void PaintDrawable(Drawable& drawable, PaintMode mode);
