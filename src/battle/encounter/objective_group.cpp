@@ -147,7 +147,8 @@ float ObjectiveGroup::fitToLane(const ObjectiveEntity& entity) const {
   const float inwards = across < -kMiddle ? right : across > kMiddle ? left : widest;
   const float toNeighbour =
       laneWidth > 0 ? (laneWidth - kNeighbourGap) / 2 : std::numeric_limits<float>::max();
-  return std::min({1.f, room / outwards, toNeighbour / inwards});
+  const auto fit = [](float extent, float space) { return extent > space ? space / extent : 1.f; };
+  return std::min(fit(outwards, room), fit(inwards, toNeighbour));
 }
 
 Vec3 ObjectiveGroup::getFocalPosition() const {
