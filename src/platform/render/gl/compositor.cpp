@@ -76,8 +76,9 @@ bool Stands(const Drawable& drawable) {
 
 float BlurFactor(const BlurEffect* blur) { return blur ? std::min(blur->blurFactor, 1.0f) : 0; }
 
-// Under a full blur only a quarter-size picture is seen, so there is no need to draw more than half. A
-// camera that draws over another is left at full size: in play that made the map's slowest frames slower.
+// Under a full blur only a quarter-size picture is seen, so there is no need to draw more than half. Such a
+// camera keeps its picture at half size, to draw again only what changes; one that draws over others shares
+// a picture with them instead (SharedHalves).
 bool DrawsAtHalf(const Camera& camera, std::span<Drawable* const> drawables) {
   return BlurFactor(EnabledEffect<BlurEffect>(camera)) >= kFullyFadedIn &&
          camera.clear != CameraClear::Nothing && !camera.target && !camera.backdrop &&
