@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "battle/sequence/quest_system.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/widgets/widgets.h"
+#include "player/player.h"
 #include "screens/start/ui_loading_screen.h"
 
 namespace Game = Vantu::Game;

@@ -4,13 +4,13 @@
 #include "core/services/service.h"
 #include "economy/prize_wheel/prize_wheel_service.h"
 #include "game/creatures/creature_definition.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "online/surveys/survey_service_provider.h"
 #include "online/surveys/user_survey_12traits.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/system/console_commands.h"
+#include "player/player.h"
 #include "team/card.h"
 
 namespace GameCheats {

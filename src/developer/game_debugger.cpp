@@ -6,7 +6,6 @@
 #include "battle/sequence/quest_system.h"
 #include "developer/game_cheats.h"
 #include "economy/chests/ui_chest_slot.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service_provider.h"
 #include "game/scene.h"
@@ -17,6 +16,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/controls/toggle.h"
+#include "player/player.h"
 #include "screens/battle/ui_victory_screen.h"
 
 namespace Vantu {

@@ -1,10 +1,10 @@
 #include "developer/vantu_quest_debugger.h"
 
 #include "battle/sequence/quest_system.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "platform/scene/scenes.h"
+#include "player/player.h"
 #include "screens/start/ui_loading_screen.h"
 
 namespace Vantu {

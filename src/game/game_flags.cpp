@@ -1,7 +1,7 @@
 #include "game/game_flags.h"
 
-#include "game/player/player.h"
 #include "game/run.h"
+#include "player/player.h"
 
 bool GameFlags::Production() { return Framework::Features::Get("Production").Enabled; }
 

@@ -2,7 +2,6 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/events.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "game/scenes/scene_names.h"
@@ -13,6 +12,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/graphics/image.h"
+#include "player/player.h"
 
 namespace Vantu {
 namespace {

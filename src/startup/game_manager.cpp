@@ -1,8 +1,8 @@
 #include "startup/game_manager.h"
 
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
+#include "player/player.h"
 
 namespace Vantu {
 

@@ -8,11 +8,11 @@
 #include "core/pooling/template_pooling.h"
 #include "core/services/service_components.h"
 #include "game/creatures/creature_collection_asset.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/reclaim_pool_on_scene_transition.h"
 #include "messaging/signals/app.h"
+#include "player/player.h"
 #include "ui/canvas/ui_master_canvas.h"
 
 namespace Game = Vantu::Game;

@@ -11,11 +11,11 @@
 #include "core/logging/channel_logger.h"
 #include "game/config/game_config.h"
 #include "game/creatures/creature_definition.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "online/internet/internet_service.h"
 #include "platform/time/time.h"
+#include "player/player.h"
 #include "screens/start/ui_loading_screen.h"
 #include "startup/app_launch.h"
 

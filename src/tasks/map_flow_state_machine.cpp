@@ -1,10 +1,10 @@
 #include "tasks/map_flow_state_machine.h"
 
 #include "core/services/injection.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/signals/map.h"
+#include "player/player.h"
 #include "tasks/cutscenes/cutscene_service.h"
 #include "tasks/cutscenes/flow_actions.h"
 #include "tasks/cutscenes/map_actions.h"

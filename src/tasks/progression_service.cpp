@@ -1,8 +1,8 @@
 #include "tasks/progression_service.h"
 
 #include "core/extensions/text.h"
-#include "game/player/player.h"
 #include "game/run.h"
+#include "player/player.h"
 
 namespace Orvia::Services {
 

@@ -1,5 +1,4 @@
 #include "economy/chests/ui_chest_slot.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/village/ai_wanderer.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/widgets/graphics/image.h"
+#include "player/player.h"
 #include "screens/map/ui_map_popup.h"
 #include "screens/name/ui_enter_name_dialog.h"
 #include "tasks/dialogue/ui_character_dialogue.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/signals/map.h"
+#include "player/player.h"
 #include "tasks/graph/task_progression.h"
 
 namespace Orvia::Services::Tasks {

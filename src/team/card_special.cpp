@@ -5,11 +5,11 @@
 
 #include "battle/encounter/objective_controller.h"
 #include "board/game_board.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "messaging/signals/battle.h"
 #include "platform/scene/scene_object.h"
+#include "player/player.h"
 #include "team/card.h"
 #include "team/specials/ui_power_selection_screen.h"
 

@@ -9,7 +9,6 @@
 #include "analytics/events/battle_events.h"
 #include "analytics/events/events.h"
 #include "analytics/purchase_receipt_parser.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/battle.h"
@@ -21,6 +20,7 @@
 #include "platform/services/local/local_analytics.h"
 #include "platform/services/local/local_remote_config.h"
 #include "platform/services/store.h"
+#include "player/player.h"
 #include "support/booted_game.h"
 #include "support/log_capture.h"
 

@@ -4,7 +4,6 @@
 
 #include "content/screens/battle_screens.h"
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/screens.h"
 #include "messaging/signals/app.h"
@@ -18,6 +17,7 @@
 #include "platform/services/local/local_analytics.h"
 #include "platform/services/local/local_remote_config.h"
 #include "platform/services/store.h"
+#include "player/player.h"
 #include "screens/battle/ui_panel_game_over.h"
 #include "support/booted_game.h"
 

@@ -8,7 +8,7 @@
 #include "battle/encounter/objective_group.h"
 #include "battle/enemy/objective_enemy.h"
 #include "board/game_board.h"
-#include "game/player/player.h"
+#include "player/player.h"
 #include "support/frames.h"
 
 class Skirmish : public testing::Test {

@@ -9,7 +9,7 @@
 #include "battle/enemy/objective_enemy.h"
 #include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
-#include "game/player/player.h"
+#include "player/player.h"
 #include "support/frames.h"
 
 constexpr int Diamond(int value) { return value; }

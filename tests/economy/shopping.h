@@ -9,7 +9,6 @@
 #include "economy/shop/ui_panel_iap.h"
 #include "economy/store/store_purchasing_service.h"
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/screens.h"
 #include "messaging/signals/economy.h"
@@ -17,6 +16,7 @@
 #include "platform/services/local/local_store.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/system/sheet.h"
+#include "player/player.h"
 #include "support/booted_game.h"
 #include "support/log_capture.h"
 

@@ -7,7 +7,6 @@
 #include "battle/sequence/battle_log_format.h"
 #include "battle/sequence/quest_system.h"
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_json_serializer.h"
 #include "game/save/save_game_service.h"
@@ -16,6 +15,7 @@
 #include "platform/device/preferences.h"
 #include "platform/device/urls.h"
 #include "platform/services/local/local_remote_config.h"
+#include "player/player.h"
 #include "support/booted_game.h"
 
 using namespace Vantu;

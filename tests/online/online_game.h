@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "core/services/service_components.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "online/account/online_service.h"
+#include "player/player.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/temporary_data_folder.h"

@@ -6,9 +6,9 @@
 #include "economy/chests/ui_chest_slot.h"
 #include "economy/timers/real_timer.h"
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
+#include "player/player.h"
 #include "playtest/player/sensible_player.h"
 #include "playtest/run.h"
 

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "game/player/player.h"
 #include "game/run.h"
+#include "player/player.h"
 #include "playtest/hands.h"
 #include "playtest/player/sensible_player.h"
 #include "playtest/run.h"

@@ -4,7 +4,6 @@
 
 #include "analytics/analytics_service.h"
 #include "battle/sequence/quest_system.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/areas/level_area_controller.h"
@@ -14,6 +13,7 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "platform/time/time.h"
+#include "player/player.h"
 #include "playtest/player/sensible_player.h"
 #include "playtest/run.h"
 #include "screens/battle/ui_victory_screen.h"

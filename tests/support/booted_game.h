@@ -9,11 +9,11 @@
 #include <stdexcept>
 
 #include "content/startup/scene_basics.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/device/data_folder.h"
 #include "platform/scene/template.h"
 #include "platform/time/wall_clock.h"
+#include "player/player.h"
 #include "support/frames.h"
 
 // Noon on the first of March 2026, unless the test has set the clock itself.

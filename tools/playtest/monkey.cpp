@@ -1,12 +1,12 @@
 #include "playtest/monkey.h"
 
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/device/network.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/time/time.h"
 #include "platform/widgets/controls/button.h"
+#include "player/player.h"
 #include "playtest/run.h"
 
 void Monkey::Play(float minutes) {

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/services/service.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/hub.h"
@@ -11,6 +10,7 @@
 #include "messaging/signals/battle.h"
 #include "messaging/signals/interface.h"
 #include "platform/time/time.h"
+#include "player/player.h"
 #include "tasks/tasks_service.h"
 
 using namespace Vantu;

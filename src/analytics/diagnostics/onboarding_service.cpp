@@ -3,8 +3,8 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/events.h"
 #include "core/extensions/text.h"
-#include "game/player/player.h"
 #include "game/run.h"
+#include "player/player.h"
 
 OnboardingServiceProvider::OnboardingServiceProvider()
     : _logger("Onboarding", std::bind_front(&OnboardingServiceProvider::ReportStep, this)) {}

@@ -4,8 +4,8 @@
 #include "analytics/events/battle_events.h"
 #include "analytics/events/events.h"
 #include "game/game_flags.h"
-#include "game/player/player.h"
 #include "game/run.h"
+#include "player/player.h"
 
 void RefreshUserProperties(IAnalyticsDispatcher& dispatcher, const AnalyticsEvent& analyticsEvent) {
   using namespace Analytics::Events;

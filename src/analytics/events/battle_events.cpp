@@ -1,8 +1,8 @@
 #include "analytics/events/battle_events.h"
 
 #include "core/extensions/text.h"
-#include "game/player/player.h"
 #include "game/run.h"
+#include "player/player.h"
 #include "team/card.h"
 #include "team/team_slots.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "analytics/events/analytics_event.h"
-#include "game/player/session_stats.h"
 #include "messaging/records/energy_usages.h"
 #include "messaging/records/reward_contents.h"
+#include "player/session_stats.h"
 
 struct StoreProduct;
 

@@ -16,7 +16,6 @@
 #include "economy/store/purchasing.h"
 #include "game/config/game_config.h"
 #include "game/config/prize_wheel_definition.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/areas/level_area.h"
@@ -31,6 +30,7 @@
 #include "online/account/authentication_provider.h"
 #include "online/account/authentication_service.h"
 #include "platform/services/store.h"
+#include "player/player.h"
 #include "team/card.h"
 
 namespace Orvia {

@@ -10,7 +10,6 @@
 #include "core/util/progress.h"
 #include "game/battle_screens.h"
 #include "game/layout.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/areas/level_area_controller.h"
@@ -21,6 +20,7 @@
 #include "platform/math/scalars.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
+#include "player/player.h"
 
 namespace Vantu {
 namespace {

@@ -7,13 +7,13 @@
 #include "board/game_board.h"
 #include "core/util/interpolate.h"
 #include "fx/sprites/animated_fx.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/math/scalars.h"
 #include "platform/render/camera.h"
 #include "platform/routines/waits.h"
+#include "player/player.h"
 
 namespace Vantu {
 namespace {

@@ -10,12 +10,12 @@
 #include "core/extensions/text.h"
 #include "fx/feedback/spawners.h"
 #include "fx/trails/trail_spawners.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "platform/math/scalars.h"
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
+#include "player/player.h"
 #include "team/card.h"
 
 namespace Vantu {

@@ -9,7 +9,6 @@
 #include "fx/feedback/spawners.h"
 #include "fx/rendering/face_camera.h"
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/walk/free_roam_controller.h"
@@ -17,6 +16,7 @@
 #include "platform/math/scalars.h"
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
+#include "player/player.h"
 #include "team/specials/action_controller.h"
 
 namespace Vantu {

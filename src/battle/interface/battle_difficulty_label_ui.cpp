@@ -2,10 +2,10 @@
 
 #include "battle/sequence/quest_system.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 #include "ui/animation/ui_sheen.h"
 
 using Vantu::BattleDifficultyTiers;

@@ -2,9 +2,9 @@
 
 #include "core/extensions/scene_objects.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 
 void BattleLabel::OnEnable() {
   Extensions::InjectComponent(Object(), _label);

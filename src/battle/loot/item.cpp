@@ -8,7 +8,6 @@
 #include "fx/rendering/face_camera.h"
 #include "fx/rendering/shadow.h"
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "messaging/signals/battle.h"
@@ -17,6 +16,7 @@
 #include "platform/render/screen.h"
 #include "platform/time/time.h"
 #include "platform/widgets/graphics/image.h"
+#include "player/player.h"
 #include "team/card.h"
 
 namespace Vantu {

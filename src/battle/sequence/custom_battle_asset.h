@@ -8,7 +8,7 @@
 
 #include "battle/generator/battle_definition.h"
 #include "battle/sequence/quest_config_data.h"
-#include "game/player/battle_stats.h"
+#include "player/battle_stats.h"
 
 class CreatureCollectionAsset;
 struct CreatureDefinition;

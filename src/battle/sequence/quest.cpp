@@ -8,13 +8,13 @@
 #include "battle/sequence/battle_locations.h"
 #include "core/extensions/text.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "map/areas/level_area_controller.h"
 #include "map/areas/marker_combat.h"
 #include "platform/math/scalars.h"
 #include "platform/random/random.h"
 #include "platform/scene/scenes.h"
+#include "player/player.h"
 
 namespace Vantu {
 namespace {

@@ -7,10 +7,10 @@
 #include "core/extensions/text.h"
 #include "core/logging/channel_logger.h"
 #include "game/creatures/creature_definition.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "online/remote_config/remote_config_service.h"
+#include "player/player.h"
 #include "team/card.h"
 
 namespace Vantu {

@@ -10,8 +10,8 @@
 #include "core/extensions/text.h"
 #include "game/config/game_config.h"
 #include "game/creatures/creature_definition.h"
-#include "game/player/player.h"
 #include "game/run.h"
+#include "player/player.h"
 
 namespace Vantu {
 namespace {

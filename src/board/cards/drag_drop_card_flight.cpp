@@ -10,7 +10,6 @@
 #include "core/util/interpolate.h"
 #include "core/util/progress.h"
 #include "fx/feedback/spawners.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "platform/math/scalars.h"
@@ -18,6 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
 #include "platform/widgets/pointer.h"
+#include "player/player.h"
 
 namespace Vantu {
 

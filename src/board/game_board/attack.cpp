@@ -11,10 +11,10 @@
 #include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
 #include "core/logging/channel_logger.h"
-#include "game/player/player.h"
 #include "game/scene.h"
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
+#include "player/player.h"
 #include "team/card.h"
 
 namespace Vantu {

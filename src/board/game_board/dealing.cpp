@@ -16,7 +16,6 @@
 #include "game/config/game_config_fields.h"
 #include "game/layout.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "online/remote_config/remote_config_service.h"
@@ -25,6 +24,7 @@
 #include "platform/routines/waits.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 
 namespace Vantu {
 namespace {

@@ -6,12 +6,12 @@
 #include "board/game_board.h"
 #include "fx/sprites/animated_fx.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "map/props/info_arrow.h"
 #include "platform/math/scalars.h"
 #include "platform/routines/waits.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 #include "team/card.h"
 
 namespace Vantu {

@@ -11,7 +11,6 @@
 #include "game/gold_meter.h"
 #include "game/layout.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "game/scene.h"
@@ -25,6 +24,7 @@
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 #include "ui/panels/sliding_hud.h"
 
 namespace Vantu {

@@ -5,11 +5,11 @@
 #include "board/battle_hud.h"
 #include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
-#include "game/player/player.h"
 #include "game/scene.h"
 #include "platform/math/scalars.h"
 #include "platform/random/random.h"
 #include "platform/time/time.h"
+#include "player/player.h"
 
 namespace Vantu {
 

@@ -6,13 +6,13 @@
 #include "board/widgets/ui_redeal_button.h"
 #include "fx/sprites/animated_fx.h"
 #include "game/gold_meter.h"
-#include "game/player/player.h"
 #include "game/save/save_game_service.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/interface.h"
 #include "platform/time/time.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 #include "ui/notices/ui_notice_indicator.h"
 
 namespace Vantu {

@@ -7,7 +7,6 @@
 #include "core/util/progress.h"
 #include "game/gold_meter.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/save/save_game_service.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/interface.h"
@@ -15,6 +14,7 @@
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
 #include "platform/widgets/graphics/image.h"
+#include "player/player.h"
 #include "team/card.h"
 #include "ui/animation/popup_motion.h"
 

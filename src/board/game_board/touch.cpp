@@ -5,7 +5,6 @@
 #include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
 #include "core/logging/channel_logger.h"
-#include "game/player/player.h"
 #include "game/scene.h"
 #include "platform/input/input.h"
 #include "platform/math/scalars.h"
@@ -14,6 +13,7 @@
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
 #include "platform/widgets/pointer.h"
+#include "player/player.h"
 #include "team/specials/ui_power_selection_screen.h"
 
 namespace Vantu {

@@ -1,12 +1,12 @@
 // The screens about one creature: its particulars, its new level, and its joining the team.
 #include "content/kit/screens.h"
 #include "content/map_screens/map_screens.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/scene/resources.h"
 #include "platform/time/time.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/widgets.h"
+#include "player/player.h"
 #include "screens/cards/ui_card_inspector.h"
 #include "screens/cards/ui_character_level_up.h"
 #include "screens/cards/ui_new_card_unlock_screen.h"

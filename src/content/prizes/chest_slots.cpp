@@ -9,11 +9,11 @@
 #include "economy/chests/ui_prize_chest_panel.h"
 #include "economy/timers/real_timer.h"
 #include "economy/timers/timer_pop_up.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/scene/resources.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/widgets.h"
+#include "player/player.h"
 
 namespace {
 

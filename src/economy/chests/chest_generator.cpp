@@ -4,10 +4,10 @@
 
 #include "core/extensions/text.h"
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/math/scalars.h"
 #include "platform/random/random.h"
+#include "player/player.h"
 
 namespace Vantu::ScriptHelpers {
 

@@ -3,11 +3,11 @@
 #include "economy/chests/chest_generator.h"
 #include "economy/chests/ui_chest_inspector.h"
 #include "economy/hold_map_still.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "game/screens.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 
 namespace Vantu {
 

@@ -6,7 +6,6 @@
 #include "economy/chests/chest_generator.h"
 #include "economy/chests/ui_chest_slot.h"
 #include "game/localisation/localized_strings.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "game/scene.h"
@@ -20,6 +19,7 @@
 #include "platform/skeleton/skeleton.h"
 #include "platform/time/time.h"
 #include "platform/widgets/widgets.h"
+#include "player/player.h"
 #include "team/card.h"
 #include "ui/animation/curved_text.h"
 

@@ -12,7 +12,6 @@
 #include "economy/chests/ui_prize_chest_panel.h"
 #include "economy/hold_map_still.h"
 #include "economy/timers/real_timer.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "game/screens.h"
@@ -22,6 +21,7 @@
 #include "platform/skeleton/skeleton.h"
 #include "platform/time/time.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 
 namespace Vantu {
 

@@ -9,12 +9,12 @@
 #include "economy/hold_map_still.h"
 #include "economy/timers/real_timer.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 
 namespace Vantu {
 

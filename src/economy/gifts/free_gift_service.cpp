@@ -8,7 +8,6 @@
 #include "game/config/game_config.h"
 #include "game/config/game_config_fields.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "messaging/hub.h"
 #include "messaging/signals/battle.h"
@@ -18,6 +17,7 @@
 #include "online/remote_config/remote_config_service.h"
 #include "platform/math/scalars.h"
 #include "platform/random/random.h"
+#include "player/player.h"
 
 namespace Orvia::Services {
 

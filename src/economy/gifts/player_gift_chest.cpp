@@ -3,8 +3,8 @@
 #include "economy/chests/ui_chest_inspector.h"
 #include "economy/timers/real_timer.h"
 #include "game/localisation/localized_strings.h"
-#include "game/player/player.h"
 #include "game/screens.h"
+#include "player/player.h"
 
 using namespace Vantu;
 

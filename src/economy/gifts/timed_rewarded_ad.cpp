@@ -7,10 +7,10 @@
 #include "economy/timers/real_timer.h"
 #include "game/config/game_config.h"
 #include "game/config/game_config_fields.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "online/remote_config/remote_config_service.h"
 #include "platform/device/network.h"
+#include "player/player.h"
 
 using namespace Vantu;
 

@@ -1,10 +1,10 @@
 #include "economy/gifts/ui_timed_gift_button.h"
 
 #include "economy/timers/real_timer.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/math/scalars.h"
 #include "platform/widgets/widgets.h"
+#include "player/player.h"
 
 namespace Orvia::UI {
 

@@ -1,7 +1,6 @@
 #include "economy/gold/coin_collector.h"
 
 #include "battle/loot/item.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "messaging/signals/battle.h"
@@ -12,6 +11,7 @@
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
 #include "platform/widgets/canvas.h"
+#include "player/player.h"
 
 using namespace Vantu;
 

@@ -3,7 +3,6 @@
 #include "economy/sales/sale_widgets.h"
 #include "economy/sales/sales_service.h"
 #include "fx/sprites/animated_fx.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "game/screens.h"
@@ -11,6 +10,7 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 #include "ui/animation/ui_sheen.h"
 #include "ui/panels/sliding_hud.h"
 

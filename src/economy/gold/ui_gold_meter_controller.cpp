@@ -3,12 +3,12 @@
 #include "economy/gold/ui_gold_meter.h"
 #include "economy/sales/sale_widgets.h"
 #include "economy/sales/sales_service.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "game/screens.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/controls/button.h"
+#include "player/player.h"
 #include "ui/panels/sliding_hud.h"
 
 using namespace Vantu;

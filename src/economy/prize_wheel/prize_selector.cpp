@@ -2,8 +2,8 @@
 
 #include "core/extensions/text.h"
 #include "core/logging/channel_logger.h"
-#include "game/player/player.h"
 #include "online/remote_config/remote_config_service.h"
+#include "player/player.h"
 #include "team/card.h"
 
 namespace PrizeWheel {

@@ -4,11 +4,11 @@
 #include "economy/prize_wheel/prize_wheel_controller.h"
 #include "economy/prize_wheel/prize_wheel_icon.h"
 #include "economy/prize_wheel/prize_wheel_service.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "game/scenes/game_stage.h"
 #include "platform/scene/scene_object.h"
+#include "player/player.h"
 #include "screens/spinner/ui_team_spinner.h"
 #include "screens/spinner/ui_team_spinner_animator.h"
 

@@ -3,10 +3,10 @@
 #include "core/extensions/text.h"
 #include "economy/prize_wheel/prize_wheel_controller.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/random/random.h"
 #include "platform/routines/waits.h"
+#include "player/player.h"
 #include "tasks/dialogue/ui_panel_dialogue.h"
 #include "ui/panels/fullscreen_panel.h"
 

@@ -5,13 +5,13 @@
 #include "core/storage/key_value_data_store.h"
 #include "economy/prize_wheel/prize_selector.h"
 #include "economy/timers/real_timer.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/hub.h"
 #include "messaging/signals/economy.h"
 #include "online/remote_config/remote_config_service.h"
 #include "platform/math/scalars.h"
+#include "player/player.h"
 
 namespace PrizeWheel {
 

@@ -3,12 +3,12 @@
 #include "board/widgets/ui_redeal_button.h"
 #include "fx/props/oscillators.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "messaging/signals/economy.h"
 #include "messaging/signals/interface.h"
 #include "platform/math/scalars.h"
 #include "platform/routines/waits.h"
+#include "player/player.h"
 
 using namespace Vantu;
 

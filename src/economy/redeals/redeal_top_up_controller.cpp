@@ -4,12 +4,12 @@
 #include "economy/redeals/ui_redeal_top_up_dialog.h"
 #include "economy/shop/ui_panel_iap.h"
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "messaging/signals/economy.h"
 #include "messaging/signals/interface.h"
 #include "platform/widgets/canvas.h"
+#include "player/player.h"
 #include "ui/dialogs/modal_dialog.h"
 
 using namespace Vantu;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/player/player.h"
 #include "game/run.h"
+#include "player/player.h"
 
 namespace Services::Rewards {
 

@@ -2,12 +2,12 @@
 
 #include "core/util/interpolate.h"
 #include "economy/sales/sales_service.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/time/time.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 #include "ui/buttons/ui_countdown_timer.h"
 
 using namespace Services::Sales;

@@ -11,13 +11,13 @@
 #include "game/config/game_config.h"
 #include "game/config/game_config_fields.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/screens.h"
 #include "messaging/signals/economy.h"
 #include "online/notifications/notification_handler.h"
 #include "online/remote_config/remote_config_service.h"
 #include "platform/random/random.h"
+#include "player/player.h"
 
 namespace Services::Sales {
 namespace {

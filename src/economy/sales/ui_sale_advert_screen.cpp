@@ -2,11 +2,11 @@
 
 #include "core/services/service.h"
 #include "economy/shop/ui_iap_button.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "messaging/signals/economy.h"
 #include "platform/skeleton/clip_player.h"
 #include "platform/widgets/controls/button.h"
+#include "player/player.h"
 #include "ui/canvas/ui_canvas_panel.h"
 
 using namespace Services::Purchasing;

@@ -6,11 +6,11 @@
 #include "economy/sales/sales_service.h"
 #include "economy/shop/ui_panel_iap.h"
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "messaging/signals/economy.h"
 #include "messaging/signals/interface.h"
 #include "messaging/signals/map.h"
+#include "player/player.h"
 
 using namespace Vantu;
 using Orvia::Shop::Catalog;

@@ -6,7 +6,6 @@
 #include "core/logging/channel_logger.h"
 #include "economy/sales/sale_widgets.h"
 #include "economy/shop/ui_iap_button.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "messaging/signals/economy.h"
@@ -16,6 +15,7 @@
 #include "platform/skeleton/clip_player.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 #include "ui/animation/popup_motion.h"
 
 namespace Vantu {

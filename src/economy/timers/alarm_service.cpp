@@ -4,9 +4,9 @@
 
 #include "core/logging/channel_logger.h"
 #include "economy/timers/real_timer.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/base/log.h"
+#include "player/player.h"
 
 namespace Orvia::Services::Alarm {
 

@@ -3,11 +3,11 @@
 #include "economy/rules/countdowns.h"
 #include "economy/timers/timer_pop_up.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
+#include "player/player.h"
 
 namespace Vantu {
 

@@ -5,12 +5,12 @@
 #include "core/util/interpolate.h"
 #include "fx/feedback/spawners.h"
 #include "fx/trails/ribbon.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/random/random.h"
 #include "platform/scene/roster.h"
 #include "platform/scene/scene_object.h"
 #include "platform/time/time.h"
+#include "player/player.h"
 #include "team/card.h"
 
 namespace Vantu {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/device/content_folder.h"
 #include "platform/device/data_folder.h"
 #include "platform/random/random.h"
+#include "player/player.h"
 
 namespace Vantu {
 namespace {

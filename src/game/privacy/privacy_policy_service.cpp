@@ -1,11 +1,11 @@
 #include "game/privacy/privacy_policy_service.h"
 
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/signals/interface.h"
 #include "platform/services/browser.h"
+#include "player/player.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/storage/version.h"
-#include "game/player/user_stats.h"
 #include "game/save/task_save_data.h"
+#include "player/user_stats.h"
 
 namespace Orvia {
 

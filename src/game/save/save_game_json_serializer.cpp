@@ -6,11 +6,11 @@
 
 #include "core/extensions/lists.h"
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/data/bytes.h"
 #include "platform/data/record.h"
 #include "platform/device/files.h"
+#include "player/player.h"
 
 namespace Vantu::SaveGameJsonSerializer {
 namespace {

@@ -6,7 +6,6 @@
 #include "core/util/interpolate.h"
 #include "fx/rendering/bloom_selective.h"
 #include "game/device/local_time_zone.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scenes/scene_utilities.h"
 #include "map/village/dynamic_lightmap_settings.h"
@@ -14,6 +13,7 @@
 #include "platform/device/sun_times.h"
 #include "platform/math/scalars.h"
 #include "platform/scene/scene_object.h"
+#include "player/player.h"
 
 namespace Vantu {
 namespace {

@@ -1,9 +1,9 @@
 #include "map/village/map_hud.h"
 
 #include "economy/gifts/timed_gift_controllers.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scenes/game_stage.h"
+#include "player/player.h"
 #include "screens/map/ui_decoration_screen.h"
 #include "tasks/cutscenes/cutscene_service.h"
 #include "ui/dialogs/modal_dialog.h"

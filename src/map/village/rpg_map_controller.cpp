@@ -3,7 +3,6 @@
 #include "core/util/interpolate.h"
 #include "core/util/progress.h"
 #include "game/layout.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/village/map_hud.h"
@@ -18,6 +17,7 @@
 #include "platform/render/shaders.h"
 #include "platform/routines/waits.h"
 #include "platform/widgets/pointer.h"
+#include "player/player.h"
 #include "tasks/chapter_table.h"
 
 namespace Vantu {

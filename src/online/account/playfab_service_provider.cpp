@@ -1,8 +1,8 @@
 #include "online/account/playfab_service_provider.h"
 
-#include "game/player/player.h"
 #include "game/run.h"
 #include "messaging/signals/app.h"
+#include "player/player.h"
 
 namespace Orvia::Services {
 

@@ -1,8 +1,8 @@
 #include "online/notifications/orvia_notification_service.h"
 
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
+#include "player/player.h"
 
 namespace Services::Notification {
 namespace {

@@ -1,10 +1,10 @@
 #include "online/notifications/push_notification_tracker.h"
 
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/signals/map.h"
 #include "messaging/signals/online.h"
+#include "player/player.h"
 
 namespace {
 

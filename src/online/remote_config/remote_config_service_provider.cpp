@@ -3,9 +3,9 @@
 #include "core/logging/channel_logger.h"
 #include "core/storage/client_version.h"
 #include "game/game_flags.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "online/online_settings.h"
+#include "player/player.h"
 
 BOOST_DESCRIBE_STRUCT(RemoteConfigServiceProvider::UserAttributes, (), (battleIndex))
 BOOST_DESCRIBE_STRUCT(RemoteConfigServiceProvider::AppAttributes, (), (clientStartVersion, clientVersion))

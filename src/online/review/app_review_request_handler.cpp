@@ -2,9 +2,9 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/events.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "messaging/signals/online.h"
+#include "player/player.h"
 #include "screens/popups/ui_panel_review_feedback.h"
 
 void AppReviewRequestHandler::OnEnable() {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/map.h"
 #include "messaging/signals/online.h"
+#include "player/player.h"
 #include "screens/start/ui_loading_screen.h"
 
 void AppReviewTracker::OnWake() {

@@ -1,10 +1,10 @@
 #include "online/support/orvia_player_report_script.h"
 
-#include "game/player/player.h"
 #include "game/run.h"
 #include "online/account/online_service.h"
 #include "online/sign_in/facebook_service.h"
 #include "platform/services/analytics_clients.h"
+#include "player/player.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "core/logging/channel_logger.h"
 #include "game/config/game_config.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "messaging/signals/interface.h"
 #include "messaging/signals/online.h"
@@ -13,6 +12,7 @@
 #include "platform/device/device_info.h"
 #include "platform/services/analytics_clients.h"
 #include "platform/services/browser.h"
+#include "player/player.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "online/surveys/survey_reward_claim_dialog_controller.h"
 
 #include "economy/rewards/survey_reward_claim_dialog_ui.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/routines/waits.h"
+#include "player/player.h"
 #include "ui/dialogs/modal_dialog.h"
 #include "ui/panels/fullscreen_panel.h"
 

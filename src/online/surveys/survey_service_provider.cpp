@@ -5,12 +5,12 @@
 #include "core/logging/channel_logger.h"
 #include "economy/rewards/reward_queue_service.h"
 #include "game/config/game_config_fields.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/online.h"
 #include "online/remote_config/remote_config_service.h"
+#include "player/player.h"
 
 namespace Orvia::Services {
 namespace {

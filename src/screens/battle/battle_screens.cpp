@@ -6,12 +6,12 @@
 
 #include "battle/sequence/quest_system.h"
 #include "game/config/quest_type_asset.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "game/screen_cache.h"
 #include "game/screens.h"
 #include "platform/widgets/canvas.h"
+#include "player/player.h"
 #include "screens/battle/game_canvas.h"
 #include "screens/battle/ui_panel_game_over.h"
 #include "screens/battle/ui_victory_screen.h"

@@ -2,12 +2,12 @@
 
 #include "battle/sequence/quest_system.h"
 #include "game/config/quest_type_asset.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/graphics/image.h"
+#include "player/player.h"
 #include "tasks/task_controller.h"
 #include "tasks/ui_task_screen.h"
 #include "ui/dialogs/modal_dialog.h"

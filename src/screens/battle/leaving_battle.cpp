@@ -1,10 +1,10 @@
 #include "screens/battle/leaving_battle.h"
 
 #include "battle/sequence/quest_system.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scenes/scene_names.h"
 #include "messaging/signals/battle.h"
+#include "player/player.h"
 #include "screens/start/ui_loading_screen.h"
 
 namespace Vantu {

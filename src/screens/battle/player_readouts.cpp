@@ -1,12 +1,12 @@
 #include "screens/battle/player_readouts.h"
 
-#include "game/player/player.h"
 #include "game/run.h"
 #include "map/village/day_night_controller.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/time/wall_clock.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 
 namespace Vantu {
 

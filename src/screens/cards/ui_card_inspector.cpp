@@ -1,12 +1,12 @@
 #include "screens/cards/ui_card_inspector.h"
 
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "game/screens.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/routines/waits.h"
 #include "platform/widgets/widgets.h"
+#include "player/player.h"
 #include "screens/cards/ui_character_level_up.h"
 #include "screens/cards/ui_team_inspector.h"
 #include "team/card.h"

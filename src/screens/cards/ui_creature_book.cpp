@@ -4,12 +4,12 @@
 #include "developer/game_debugger.h"
 #include "game/config/game_config.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/widgets.h"
+#include "player/player.h"
 
 namespace Vantu {
 namespace {

@@ -3,11 +3,11 @@
 #include <boost/algorithm/string/replace.hpp>
 
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/base/log.h"
 #include "platform/routines/waits.h"
 #include "platform/widgets/widgets.h"
+#include "player/player.h"
 
 namespace Vantu {
 

@@ -4,12 +4,12 @@
 #include "analytics/events/events.h"
 #include "core/extensions/text.h"
 #include "developer/game_debugger.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/time/time.h"
 #include "platform/widgets/widgets.h"
+#include "player/player.h"
 #include "screens/map/map_stillness.h"
 
 namespace Vantu {

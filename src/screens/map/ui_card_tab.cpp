@@ -1,11 +1,11 @@
 #include "screens/map/ui_card_tab.h"
 
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/village/map_hud.h"
 #include "map/village/rpg_map_controller.h"
 #include "platform/scene/scenes.h"
+#include "player/player.h"
 #include "screens/cards/ui_team_inspector.h"
 #include "screens/hub/ui_shop.h"
 #include "screens/map/ui_game_canvas_popups.h"

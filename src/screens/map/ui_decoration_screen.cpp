@@ -2,7 +2,6 @@
 
 #include "audio/music_controller.h"
 #include "core/util/progress.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "game/screens.h"
@@ -14,6 +13,7 @@
 #include "platform/time/time.h"
 #include "platform/tween/ease.h"
 #include "platform/widgets/widgets.h"
+#include "player/player.h"
 #include "tasks/task_controller.h"
 #include "tasks/village/task_object.h"
 #include "tasks/village/task_object_visuals.h"

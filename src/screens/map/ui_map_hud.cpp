@@ -4,10 +4,10 @@
 #include "analytics/events/events.h"
 #include "economy/lives/ui_panel_no_lives.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 
 namespace Vantu {
 

@@ -1,12 +1,12 @@
 #include "screens/popups/ui_panel_review_feedback.h"
 
-#include "game/player/player.h"
 #include "game/run.h"
 #include "messaging/signals/map.h"
 #include "messaging/signals/online.h"
 #include "platform/routines/waits.h"
 #include "platform/tween/ease.h"
 #include "platform/widgets/widgets.h"
+#include "player/player.h"
 #include "screens/map/map_stillness.h"
 #include "ui/animation/popup_motion.h"
 #include "ui/dialogs/modal_dialog.h"

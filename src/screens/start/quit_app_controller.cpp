@@ -2,12 +2,12 @@
 
 #include "game/input/android_service.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "game/scene.h"
 #include "messaging/signals/interface.h"
 #include "platform/scene/frame.h"
+#include "player/player.h"
 #include "screens/battle/player_hud.h"
 #include "screens/start/ui_loading_screen.h"
 #include "ui/dialogs/modal_dialog.h"

@@ -10,7 +10,6 @@
 #include "game/battle_screens.h"
 #include "game/config/game_config.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "game/scenes/scene_names.h"
@@ -24,6 +23,7 @@
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 #include "screens/start/ui_loading_hint.h"
 
 namespace Vantu {

@@ -1,9 +1,9 @@
 #include "tasks/book/task_book_button.h"
 
-#include "game/player/player.h"
 #include "game/run.h"
 #include "messaging/signals/map.h"
 #include "platform/widgets/controls/button.h"
+#include "player/player.h"
 #include "tasks/task_controller.h"
 #include "ui/dialogs/modal_dialog.h"
 

@@ -5,8 +5,8 @@
 #include "core/extensions/text.h"
 #include "core/util/interpolate.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
+#include "player/player.h"
 
 namespace Vantu::Speech {
 

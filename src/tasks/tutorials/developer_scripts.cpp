@@ -1,7 +1,6 @@
 #include "tasks/tutorials/developer_scripts.h"
 
 #include "board/game_board.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "game/scenes/scene_names.h"
@@ -9,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/routines/waits.h"
 #include "platform/scene/scenes.h"
+#include "player/player.h"
 #include "screens/start/ui_loading_screen.h"
 #include "tasks/task_controller.h"
 

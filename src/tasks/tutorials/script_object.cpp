@@ -7,7 +7,6 @@
 #include "battle/loot/item.h"
 #include "board/game_board.h"
 #include "core/util/interpolate.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/walk/free_roam_controller.h"
@@ -17,6 +16,7 @@
 #include "platform/routines/waits.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/canvas_group.h"
+#include "player/player.h"
 #include "tasks/dialogue/ui_character_dialogue.h"
 
 namespace Vantu {

@@ -1,9 +1,9 @@
 #include "board/game_board.h"
 #include "core/logging/breadcrumb_logger.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "map/walk/free_roam_controller.h"
 #include "platform/routines/waits.h"
+#include "player/player.h"
 #include "tasks/tutorials/lessons.h"
 
 namespace Vantu {

@@ -9,7 +9,6 @@
 #include "core/logging/breadcrumb_logger.h"
 #include "core/util/interpolate.h"
 #include "game/layout.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "game/scenes/scene_utilities.h"
@@ -19,6 +18,7 @@
 #include "platform/routines/waits.h"
 #include "platform/scene/scenes.h"
 #include "platform/skeleton/clip_player.h"
+#include "player/player.h"
 #include "tasks/dialogue/ui_character_dialogue.h"
 
 namespace Vantu {

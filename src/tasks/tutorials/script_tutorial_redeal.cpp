@@ -1,8 +1,8 @@
 #include "board/game_board.h"
 #include "core/logging/breadcrumb_logger.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/routines/waits.h"
+#include "player/player.h"
 #include "tasks/tutorials/lessons.h"
 
 namespace Vantu {

@@ -1,7 +1,7 @@
 #include "tasks/tutorials/tutorial_manager.h"
 
-#include "game/player/player.h"
 #include "game/run.h"
+#include "player/player.h"
 #include "tasks/tutorials/script_object.h"
 
 namespace Vantu {

@@ -1,7 +1,7 @@
 #include "tasks/village/task_status_activator.h"
 
-#include "game/player/player.h"
 #include "game/run.h"
+#include "player/player.h"
 #include "tasks/task_controller.h"
 
 namespace Vantu {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/util/interpolate.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/math/scalars.h"
 #include "platform/scene/scene_object.h"
@@ -11,6 +10,7 @@
 #include "platform/time/time.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 
 void PoppingNumber::OnStart() { currentValue = Number(); }
 

@@ -2,7 +2,6 @@
 
 #include "board/game_board.h"
 #include "economy/chests/ui_chest_inspector.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "game/screens.h"
@@ -12,6 +11,7 @@
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/graphics/label.h"
 #include "platform/widgets/system/sheet.h"
+#include "player/player.h"
 #include "playtest/run.h"
 #include "playtest/sight.h"
 #include "screens/name/ui_enter_name_dialog.h"

@@ -1,9 +1,9 @@
 #include "playtest/player/villager.h"
 
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/village/rpg_map_controller.h"
+#include "player/player.h"
 #include "playtest/hands.h"
 #include "playtest/run.h"
 #include "playtest/sight.h"

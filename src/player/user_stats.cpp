@@ -1,4 +1,4 @@
-#include "game/player/user_stats.h"
+#include "player/user_stats.h"
 
 #include "game/run.h"
 #include "game/save/save_game_service.h"

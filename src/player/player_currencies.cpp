@@ -2,10 +2,10 @@
 
 #include "economy/rules/countdowns.h"
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "messaging/signals/economy.h"
 #include "platform/math/scalars.h"
+#include "player/player.h"
 
 namespace Vantu {
 namespace {

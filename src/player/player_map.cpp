@@ -1,11 +1,11 @@
 #include "economy/chests/ui_chest_slot.h"
 #include "economy/gifts/player_gift_chest.h"
-#include "game/player/player.h"
 #include "game/scene.h"
 #include "map/village/rpg_map_controller.h"
 #include "messaging/signals/economy.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 #include "tasks/task_controller.h"
 
 namespace Vantu {

@@ -12,9 +12,9 @@
 #include "board/rules/suits.h"
 #include "core/services/injection.h"
 #include "core/storage/version.h"
-#include "game/player/user_stats.h"
 #include "messaging/records/energy_usages.h"
 #include "platform/data/ordered_map.h"
+#include "player/user_stats.h"
 
 class Image;
 class Label;

@@ -4,8 +4,8 @@
 #include "core/extensions/lists.h"
 #include "core/extensions/text.h"
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
+#include "player/player.h"
 #include "tasks/tasks_service.h"
 
 namespace Vantu {

@@ -11,9 +11,9 @@
 #include "core/observables/properties.h"
 #include "core/util/epoch_timestamp.h"
 #include "core/util/metrics_counter.h"
-#include "game/player/battle_stats.h"
-#include "game/player/session_stats.h"
 #include "platform/base/enum_names.h"
+#include "player/battle_stats.h"
+#include "player/session_stats.h"
 
 struct LifetimeStats {
   int goldSpent = 0;

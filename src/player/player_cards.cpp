@@ -3,9 +3,9 @@
 #include "board/cards/drag_drop_card.h"
 #include "game/config/game_config.h"
 #include "game/creatures/creature_definition.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "platform/random/random.h"
+#include "player/player.h"
 #include "team/card.h"
 #include "team/team_slots.h"
 

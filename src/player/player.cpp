@@ -1,6 +1,6 @@
 // The player's making, and the person behind the heroine. The other topics each have a source of their own.
 
-#include "game/player/player.h"
+#include "player/player.h"
 
 #include "battle/sequence/quest_system.h"
 #include "core/extensions/text.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "core/storage/client_version.h"
-#include "game/player/player.h"
 #include "game/save/save_game_data.h"
+#include "player/player.h"
 #include "team/card.h"
 #include "team/team_slots.h"
 

@@ -1,4 +1,4 @@
-#include "game/player/battle_stats.h"
+#include "player/battle_stats.h"
 
 #include <array>
 #include <stdexcept>

@@ -7,7 +7,6 @@
 #include "core/util/interpolate.h"
 #include "fx/sprites/animated_fx.h"
 #include "game/config/game_config.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/walk/free_roam_controller.h"
@@ -18,6 +17,7 @@
 #include "platform/time/time.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
+#include "player/player.h"
 #include "team/card.h"
 
 namespace Vantu {

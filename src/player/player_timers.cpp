@@ -3,11 +3,11 @@
 #include "economy/rules/countdowns.h"
 #include "game/config/game_config.h"
 #include "game/localisation/script_localization.h"
-#include "game/player/player.h"
 #include "game/run.h"
 #include "messaging/records/reward_contents.h"
 #include "messaging/signals/app.h"
 #include "online/notifications/notification_handler.h"
+#include "player/player.h"
 
 namespace Vantu {
 namespace {
