@@ -30,11 +30,35 @@ Tap TapFor(int pixel, int smaller, int larger) {
   return {fixed >> 8, fixed & 255};
 }
 
+// One row of the level below from two rows of the one above, an even number of pixels wide: every texel is
+// the middle of four.
+void HalveRows(const std::uint8_t* lower, const std::uint8_t* upper, int halfWidth, std::uint8_t* out) {
+  for (int x = 0; x < halfWidth; ++x) {
+    std::array<std::uint32_t, 4> texels{};
+    std::memcpy(texels.data(), lower + 2 * x * kChannels, 2 * kChannels);
+    std::memcpy(texels.data() + 2, upper + 2 * x * kChannels, 2 * kChannels);
+    const std::uint32_t middle =
+        HalfOfTwoPixels(HalfOfTwoPixels(texels[0], texels[1]), HalfOfTwoPixels(texels[2], texels[3]));
+    std::memcpy(out + x * kChannels, &middle, kChannels);
+  }
+}
+
 // One level from the one above it, any size.
 std::vector<std::uint8_t> Reduce(std::span<const std::uint8_t> larger, int width, int height) {
   const int smallWidth = std::max(width / 2, 1);
   const int smallHeight = std::max(height / 2, 1);
   std::vector<std::uint8_t> smaller(static_cast<std::size_t>(smallWidth) * smallHeight * kChannels);
+  if (width % 2 == 0 && height % 2 == 0) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * kChannels;
+    for (int y = 0; y < smallHeight; ++y) {
+      const std::uint8_t* lower = larger.data() + 2 * y * rowBytes;
+      HalveRows(lower, lower + rowBytes, smallWidth, smaller.data() + y * smallWidth * kChannels);
+    }
+    return smaller;
+  }
+
+  std::vector<Tap> columns(smallWidth);
+  for (int x = 0; x < smallWidth; ++x) columns[x] = TapFor(x, smallWidth, width);
   auto at = [&](int x, int y, int channel) {
     x = std::clamp(x, 0, width - 1);
     y = std::clamp(y, 0, height - 1);
@@ -43,7 +67,7 @@ std::vector<std::uint8_t> Reduce(std::span<const std::uint8_t> larger, int width
   for (int y = 0; y < smallHeight; ++y) {
     const Tap row = TapFor(y, smallHeight, height);
     for (int x = 0; x < smallWidth; ++x) {
-      const Tap column = TapFor(x, smallWidth, width);
+      const Tap column = columns[x];
       for (int channel = 0; channel < kChannels; ++channel) {
         const int below = Blend(at(column.first, row.first, channel),
                                 at(column.first + 1, row.first, channel), column.weight);
@@ -65,23 +89,14 @@ SmallerLevels::SmallerLevels(int width, int height, int lastLevel)
       _lastLevel(lastLevel),
       _half(static_cast<std::size_t>(width / 2) * (height / 2) * kChannels) {}
 
-// Halving exactly, every texel of the smaller level is the middle of four.
 void SmallerLevels::Add(std::span<const std::uint8_t> rows, int bottom) {
   const std::size_t rowBytes = static_cast<std::size_t>(_width) * kChannels;
   const int halfWidth = _width / 2;
   const int pairs = static_cast<int>(rows.size() / rowBytes) / 2;
   for (int pair = 0; pair < pairs; ++pair) {
     const std::uint8_t* lower = rows.data() + 2 * pair * rowBytes;
-    const std::uint8_t* upper = lower + rowBytes;
-    std::uint8_t* out = _half.data() + static_cast<std::size_t>(bottom / 2 + pair) * halfWidth * kChannels;
-    for (int x = 0; x < halfWidth; ++x) {
-      std::array<std::uint32_t, 4> texels{};
-      std::memcpy(texels.data(), lower + 2 * x * kChannels, 2 * kChannels);
-      std::memcpy(texels.data() + 2, upper + 2 * x * kChannels, 2 * kChannels);
-      const std::uint32_t middle =
-          HalfOfTwoPixels(HalfOfTwoPixels(texels[0], texels[1]), HalfOfTwoPixels(texels[2], texels[3]));
-      std::memcpy(out + x * kChannels, &middle, kChannels);
-    }
+    HalveRows(lower, lower + rowBytes, halfWidth,
+              _half.data() + static_cast<std::size_t>(bottom / 2 + pair) * halfWidth * kChannels);
   }
 }
 
