@@ -1,7 +1,8 @@
 // Where the party stops for a fight, every enemy must show whole: no drawing may run off the side or the top
 // of the screen, on a phone, a tall phone or a tablet, not even where it stands nearest, just before it
-// strikes. And the boss's evolved forms must still look bigger than what they grew from. Measured from each
-// figure's place and its drawing's bounds, so nothing needs to be drawn.
+// strikes. The boss's evolved forms must still look bigger than what they grew from, and none may stand
+// behind the pocket watch. Measured from each figure's place and its drawing's bounds, so nothing needs to be
+// drawn.
 
 #include <gmock/gmock.h>
 
@@ -171,6 +172,21 @@ class WavesOnScreen : public testing::TestWithParam<Shape> {
     }
   }
 
+  // No evolved boss behind the pocket watch, which stands at the right over the wood, while it stays where it
+  // evolved. On its way to strike it comes nearer, and bigger, and may pass behind.
+  static void ExpectClearOfTheWatch(const std::string& wave, const Ref<ObjectiveGroup>& group) {
+    const Node watch = FindObject("MultiplierSlider");
+    const auto area = watch ? Covered(watch) : std::nullopt;
+    ASSERT_TRUE(area) << wave;
+    for (const auto& enemy : group->getCurrentEnemies()) {
+      const Rect seen = OnScreen(*enemy);
+      EXPECT_FALSE(seen.Overlaps(*area))
+          << wave << ": " << enemy->templateName << ", from " << seen.min.x << " to " << seen.max.x
+          << " across and from " << seen.min.y << " up, is behind the watch, whose left is at " << area->min.x
+          << " and top " << area->max.y << " up";
+    }
+  }
+
   // Of each enemy, the height of its figure on the screen.
   static std::vector<float> Heights(const Ref<ObjectiveGroup>& group) {
     std::vector<float> heights;
@@ -187,6 +203,7 @@ class WavesOnScreen : public testing::TestWithParam<Shape> {
       const std::vector<float> plain = Heights(group);
       Evolve(group);
       ExpectApart(wave + " as it evolves", group);
+      ExpectClearOfTheWatch(wave + " as it evolves", group);
       const std::vector<float> evolved = Heights(group);
       ASSERT_EQ(evolved.size(), plain.size()) << wave;
       for (std::size_t i = 0; i < evolved.size(); ++i) {

@@ -76,13 +76,16 @@ void AddHealthBar(Node table, Ref<PlayerHUD> hud) {
       {.bar = bar, .fill = fill, .heart = heart->Object(), .value = value, .healed = healed});
 }
 
-// A pocket watch, with the ring for its bezel.
+// A pocket watch, with the ring for its bezel. At three quarters of its drawing's size it fits in the corner
+// between the hand and the feet of an enemy standing at the right, so it never hides a boss.
 void AddMultiplier(Node parent, Ref<PlayerHUD> hud) {
-  const Node slider = Kit::Group(parent, "MultiplierSlider", {Anchor::BottomRight, {-62, 428}, {104, 104}});
+  constexpr float kWatchScale = 0.75f;
+  const Node slider = Kit::Group(parent, "MultiplierSlider", {Anchor::BottomRight, {-47, 395}, {104, 104}});
   Kit::SlidingHud(slider, {170, 0});
   slider->Add<LeavesWithTheTable>();
 
   const Node holder = Kit::Group(slider, "Multiplier");
+  holder->SetLocalScale(kWatchScale);
   hud->powerClock = Kit::Picture(holder, "PowerClock", "hud_watch")->Object();
   hud->powerClock->SetAnchoredPosition({0, 9});
   const Node hand = Kit::Picture(hud->powerClock, "Hand", "hud_watch_hand", {.at = {0, -9}})->Object();
