@@ -114,6 +114,16 @@ TEST(QuestSystem, GeneratesTheSameBattleAgainUntilADeveloperChoosesAnother) {
   EXPECT_EQ(sequence.getCurrentQuest()->name, "battle0003");
 }
 
+// A new player owns no enemy yet, and a generated battle draws only on the enemies the player owns.
+TEST(QuestSystem, ADeveloperJumpsFromTheFirstBattleToAGeneratedOne) {
+  BootGame();
+  QuestSystem& sequence = Game::QuestSystem();
+  const int farBeyondTheStory = sequence.QuestCount() + 74;
+  sequence.DebugSetCurrentQuest(farBeyondTheStory);
+  EXPECT_EQ(Game::Player().BattleIndex(), farBeyondTheStory);
+  EXPECT_EQ(sequence.getCurrentQuest()->creatures.size(), 3u);
+}
+
 TEST(QuestSystem, LevelsEnemiesUpByTheBattlesReached) {
   BootGame();
   Game::getQuestConfig().loadFromString(R"({"EnemyUpgrades": {"3": "bat bat", "4": "bat dodo"}})");

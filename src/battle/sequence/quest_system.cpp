@@ -221,6 +221,9 @@ void QuestSystem::DebugSetCurrentQuest(int battleIndex) {
     return;
   }
   Game::Player().setBattleIndex_DebuggingOnly(battleIndex);
+  // A player who fights their way here is given each won battle's creatures on the way back to the map.
+  // A jump gives them at once: a generated battle draws only on the player's own, and may find no enemy.
+  UnlockAllCreaturesUpTo(battleIndex);
   RandomBattle(battleIndex);
 }
 
