@@ -85,11 +85,14 @@ TEST(SmallerLevels, AreTheDriversOwnWhereverASideHalvesEvenly) {
   Offscreen screen(64, 64);
   struct Case {
     int width, height, lastLevel, rowsABand;
+    bool claimed;  // Whether they say so themselves: the last level of the first is made from a 2 x 1.
   };
   // Down to 1 x 1; bands of a page's height; and the sides of pages that the start screen draws.
-  for (const auto& [width, height, lastLevel, rowsABand] :
-       {Case{64, 32, 6, 64}, Case{96, 64, 3, 64}, Case{1080, 1440, 3, 64}, Case{1152, 400, 3, 64},
-        Case{128, 128, 7, 6}}) {
+  for (const auto& [width, height, lastLevel, rowsABand, claimed] :
+       {Case{64, 32, 6, 64, false}, Case{96, 64, 3, 64, true}, Case{1080, 1440, 3, 64, true},
+        Case{1152, 400, 3, 64, true}, Case{128, 128, 7, 6, true}}) {
+    EXPECT_EQ(SmallerLevels(width, height, lastLevel).AsTheDriverMakesThem(), claimed)
+        << width << " x " << height;
     const std::vector<std::uint8_t> rows = Noise(width, height, static_cast<std::uint32_t>(width * height));
     const std::vector<Level> drivers = DriversLevels(rows, width, height, lastLevel);
     const std::vector<Level> ours = OurLevels(rows, width, height, lastLevel, rowsABand);
@@ -101,11 +104,12 @@ TEST(SmallerLevels, AreTheDriversOwnWhereverASideHalvesEvenly) {
   }
 }
 
-// Where a level's side is odd, the driver blends two texels where it works out that each falls, and now and
-// then rounds that a 256th of a texel apart from us.
+// Where a level's side is odd, they do not claim to be the driver's: it blends two texels where it works out
+// that each falls, and now and then rounds that a 256th of a texel apart from us.
 TEST(SmallerLevels, AreWithinOneOfTheDriversWhereASideIsOdd) {
   Offscreen screen(64, 64);
   for (const auto& [width, height] : {std::pair{100, 72}, std::pair{1260, 1224}, std::pair{1148, 460}}) {
+    EXPECT_FALSE(SmallerLevels(width, height, 3).AsTheDriverMakesThem()) << width << " x " << height;
     const std::vector<std::uint8_t> rows = Noise(width, height, 7);
     const std::vector<Level> drivers = DriversLevels(rows, width, height, 3);
     const std::vector<Level> ours = OurLevels(rows, width, height, 3, 64);

@@ -19,6 +19,12 @@ class SmallerLevels {
   void Add(std::span<const std::uint8_t> rows, int bottom);
   // Levels 1 to lastLevel, each as the texture keeps it, bottom row first.
   std::vector<std::vector<std::uint8_t>> Levels() const;
+  // Whether every level halves the one above it evenly, and so is the driver's own to the byte; where a
+  // level has an odd side, the driver's may differ from these by 1 in a few bytes.
+  bool AsTheDriverMakesThem() const {
+    const int evenly = 1 << _lastLevel;
+    return _width % evenly == 0 && _height % evenly == 0;
+  }
 
  private:
   int _width;

@@ -17,10 +17,13 @@ constexpr int kLastAtlasMipLevel = 3;
 
 std::vector<const Texture*> resident;
 
-// The first frame's pages have their smaller levels made here; as the second frame begins, the driver
-// makes them again, as it does for every later page.
+// The first frame's pages have their smaller levels made here, for the driver's own level-making first
+// compiles a shader. Where every level halves evenly they are the driver's to the byte; the others are made
+// again by the driver as a frame begins, once it has made levels of its own and so has its shader, so that
+// from then on every page is as the driver would make it.
 int paintingsBegun = 0;
 bool IsFirstFrame() { return paintingsBegun < 2; }
+bool driverHasMadeLevels = false;
 std::vector<const Texture*> leveledHere;
 
 void Premultiply(std::span<std::uint8_t> pixels) {
@@ -50,7 +53,9 @@ void UploadRows(std::span<const std::uint8_t> rows, int bottom, int width, int b
 }
 
 void MakeMipmaps(const TextureOptions& options) {
-  if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!options.mipmaps) return;
+  glGenerateMipmap(GL_TEXTURE_2D);
+  driverHasMadeLevels = true;
 }
 
 int LastLevel(int width, int height, const TextureOptions& options) {
@@ -162,7 +167,7 @@ void TextureStore::LoadFile(const Texture& texture) {
     }
     if (levels) {
       UploadLevels(*levels, width, height);
-      leveledHere.push_back(&texture);
+      if (!levels->AsTheDriverMakesThem()) leveledHere.push_back(&texture);
     } else {
       MakeMipmaps(texture._options);
     }
@@ -180,7 +185,7 @@ void TextureStore::LoadFile(const Texture& texture) {
 
 void TextureStore::BeginPainting() {
   if (IsFirstFrame()) ++paintingsBegun;
-  if (IsFirstFrame() || leveledHere.empty()) return;
+  if (!driverHasMadeLevels || leveledHere.empty()) return;
   GLint active = 0;
   GLint bound = 0;
   glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
