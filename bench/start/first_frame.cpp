@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "content/launch/theatre.h"
 #include "platform/device/capped_log.h"
 #include "platform/device/content_folder.h"
 #include "platform/device/data_folder.h"
@@ -45,8 +46,11 @@ int main() {
     Random::SeedFromEntropy();
 
     const Output output = ChosenOutput();
-    Engine engine(
-        {.output = output, .size = glm::ivec2(640, 1136), .title = "Orvia Sorvane", .icon = "app_icon"});
+    Engine engine({.output = output,
+                   .size = glm::ivec2(640, 1136),
+                   .title = "Orvia Sorvane",
+                   .icon = "app_icon",
+                   .firstPages = TheatrePages()});
     const long long windowReady = MonotonicNanoseconds();
     Scenes::Load("AppLaunch");
     engine.Step(true);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/options.h"
+#include "content/launch/theatre.h"
 #include "platform/device/capped_log.h"
 #include "platform/device/content_folder.h"
 #include "platform/device/data_folder.h"
@@ -28,8 +29,11 @@ int Play(const Options& options) {
   OpenFolders(options.dataFolder);
   Random::SeedFromEntropy();
 
-  Engine engine(
-      {.output = Output::Window, .size = options.size, .title = "Orvia Sorvane", .icon = "app_icon"});
+  Engine engine({.output = Output::Window,
+                 .size = options.size,
+                 .title = "Orvia Sorvane",
+                 .icon = "app_icon",
+                 .firstPages = TheatrePages()});
   Scenes::Load(kFirstScene);
   return engine.Run();
 }

@@ -1,11 +1,18 @@
 #include "content/launch/theatre.h"
 
 #include "content/kit/kit.h"
+#include "platform/skeleton/baked_figure.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/skeleton/skeleton_graphic.h"
 #include "platform/time/time.h"
 
 namespace {
+
+constexpr const char* kHeroine = "orvia";
+constexpr const char* kRabbit = "whiterabbit";
+// What it shows besides them.
+constexpr std::array kPictures{"launch_stage", "launch_moon",    "launch_star",  "launch_page",
+                               "launch_drape", "launch_valance", "launch_title", "shape_glow"};
 
 struct Motion {
   Vec2 reach;
@@ -85,11 +92,25 @@ void AddTheatre(Node canvas) {
   AddLoosePage(stage, {-112, 62}, 64, 5.1f);
   AddLoosePage(stage, {96, 78}, 52, 4.2f);
   AddLoosePage(stage, {8, -132}, 72, 6.3f);
-  AddActor(stage, "orvia", {-108, -248}, 0.48f, 0);
-  AddActor(stage, "whiterabbit", {112, -248}, 0.43f, 1.1f);
+  AddActor(stage, kHeroine, {-108, -248}, 0.48f, 0);
+  AddActor(stage, kRabbit, {112, -248}, 0.43f, 1.1f);
 
   AddProscenium(canvas);
   Kit::Picture(canvas, "Title", "launch_title", {{0.5f, 0.755f}, {}, {434, 248}})
       ->Object()
       ->Add<Drift>(Motion{.reach = {0, 3}, .seconds = 6});
+}
+
+std::vector<std::shared_ptr<Texture>> TheatrePages() {
+  std::vector<std::shared_ptr<Texture>> pages;
+  const auto add = [&pages](const Sprite& sprite) {
+    if (sprite && std::ranges::find(pages, sprite.texture) == pages.end()) pages.push_back(sprite.texture);
+  };
+  for (const char* picture : kPictures) add(Sprite::Find(picture));
+  for (const char* figure : {kHeroine, kRabbit}) {
+    if (const BakedFigure* baked = BakedFigure::Find(figure)) {
+      for (const BakedFigure::Part& part : baked->parts) add(part.sprite);
+    }
+  }
+  return pages;
 }

@@ -40,6 +40,10 @@ void Texture::ReleaseUnheld() { TextureStore::ReleaseUnheld(); }
 
 std::size_t Texture::ResidentBytes() { return TextureStore::ResidentBytes(); }
 
+std::vector<std::filesystem::path> Texture::ResidentPages() { return TextureStore::ResidentPages(); }
+
+void Texture::ReadAhead() const { TextureStore::ReadAhead(*this); }
+
 Rect Texture::UvOf(int x, int y, int width, int height) const {
   return Rect::FromSize(Vec2(x, _height - y - height) / Size(), Vec2(width, height) / Size());
 }

@@ -44,6 +44,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static void ReleaseUnheld();
   // Bytes of video memory that textures hold now, smaller levels included.
   static std::size_t ResidentBytes();
+  // The files of the baked pages in video memory now.
+  static std::vector<std::filesystem::path> ResidentPages();
+
+  // Starts reading and unpacking a baked page on a thread of its own, so that its first draw needs only the
+  // upload: for the pages of the first screen, while the window opens. Does nothing for any other texture.
+  // A page read ahead and not drawn by the next ReleaseUnused is dropped. Main thread only; needs no
+  // graphics device.
+  void ReadAhead() const;
 
   // Only the functions above can name a Kind.
   Texture(Kind kind, int width, int height, TextureOptions options);

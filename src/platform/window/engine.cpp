@@ -35,6 +35,21 @@ class Stopwatch {
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
+  try {
+    if (options.output != Output::None) {
+      for (const std::shared_ptr<Texture>& page : options.firstPages) page->ReadAhead();
+    }
+    Open(options);
+  } catch (...) {
+    // Waits for the pages being read ahead, which nothing will draw now.
+    Renderer::Stop();
+    throw;
+  }
+  Frame::On(Frame::Phase::Draw) += {this, &Engine::Draw};
+  Scenes::Unloaded() += {this, &Engine::NoteSceneChange};
+}
+
+void Engine::Open(const EngineOptions& options) {
   std::optional<glm::ivec2> size = options.size;
   if (options.output != Output::None) {
     _window = std::make_unique<Window>(Window::Options{
@@ -47,9 +62,6 @@ Engine::Engine(const EngineOptions& options) {
     _window->SetIcon(options.icon);
     AudioOutput::Open();
   }
-
-  Frame::On(Frame::Phase::Draw) += {this, &Engine::Draw};
-  Scenes::Unloaded() += {this, &Engine::NoteSceneChange};
 }
 
 Engine::~Engine() {

@@ -5,10 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/tracked.h"
 #include "platform/math/vectors.h"
 
+class Texture;
 class Window;
 
 enum class Output {
@@ -22,6 +24,8 @@ struct EngineOptions {
   std::optional<glm::ivec2> size;  // None: 640 x 1136, or less where the display is smaller.
   std::string title;
   std::string icon;  // A sprite with a texture of its own.
+  // Pages that the first screen draws: they are unpacked on other threads while the window opens.
+  std::vector<std::shared_ptr<Texture>> firstPages;
 };
 
 class Engine : public Tracked {
@@ -40,6 +44,7 @@ class Engine : public Tracked {
   int Run();
 
  private:
+  void Open(const EngineOptions& options);
   void Draw();
   void NoteSceneChange();
   void ReleaseOldTextures();

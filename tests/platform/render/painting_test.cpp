@@ -219,7 +219,8 @@ TEST_F(Painting, FilesLoadUprightWithNoDarkFringeAndLeaveWithTheirScene) {
   EXPECT_THAT(screen.At(64, 120), Shows(kWhite));
 }
 
-// It is found out only as the rows arrive, after the texture has been made at the page's size.
+// It is found out only as the rows arrive, after the texture has been made at the page's size; or, when the
+// page was read ahead, as it is about to be.
 TEST_F(Painting, APageDamagedPartWayDrawsNothingAndSaysSo) {
   TemporaryDataFolder folder;
   const auto file = DataFolder::Path() / "torn";
@@ -227,14 +228,63 @@ TEST_F(Painting, APageDamagedPartWayDrawsNothingAndSaysSo) {
   ASSERT_TRUE(Files::Write(file, whole.substr(0, whole.size() - 4)));
   camera->background = kRed;
   screen.Capture();
-  const std::size_t before = Texture::ResidentBytes();
 
-  AddCard(kWholeScreen, kWhite)->texture = Texture::FromFile(file, kPageSide, kPageSide);
-  const LogCapture log;
+  for (const bool readAhead : {false, true}) {
+    const std::size_t before = Texture::ResidentBytes();
+    const TexturePtr page = Texture::FromFile(file, kPageSide, kPageSide);
+    if (readAhead) page->ReadAhead();
+    const Ref<MeshRenderer> card = AddCard(kWholeScreen, kWhite);
+    card->texture = page;
+    const LogCapture log;
+    screen.Capture();
+    EXPECT_EQ(log.Count("Cannot read the picture"), 1) << "read ahead: " << readAhead;
+    EXPECT_THAT(screen.At(64, 64), Shows(kRed)) << "read ahead: " << readAhead;
+    EXPECT_EQ(Texture::ResidentBytes() - before, 4u) << "read ahead: " << readAhead;
+    Destroy(card->Object());
+    StepFrames(1);
+  }
+}
+
+// Unpacked on another thread, with its smaller levels made there, a page draws as one read on the spot
+// does, whole and at a quarter of its size.
+TEST_F(Painting, APageReadAheadDrawsAsOneReadWhenDrawn) {
+  TemporaryDataFolder folder;
+  Baked::Pixels noise(kPageSide, kPageSide);
+  std::uint32_t seed = 1;
+  for (std::uint32_t& pixel : noise.values) {
+    seed = seed * 1664525u + 1013904223u;
+    pixel = seed | 0xFF000000u;
+  }
+  const auto file = DataFolder::Path() / "noise";
+  ASSERT_TRUE(Files::Write(file, Baked::EncodePixels(noise)));
+  const auto capture = [&](bool readAhead) {
+    const TexturePtr page = Texture::FromFile(file, kPageSide, kPageSide, {.mipmaps = true});
+    if (readAhead) page->ReadAhead();
+    std::vector<Ref<MeshRenderer>> cards{AddCard({{0, 0}, {64, 64}}, kWhite),
+                                         AddCard({{80, 0}, {16, 16}}, kWhite)};
+    for (const Ref<MeshRenderer>& card : cards) card->texture = page;
+    Bitmap picture = screen.Capture();
+    for (const Ref<MeshRenderer>& card : cards) Destroy(card->Object());
+    StepFrames(1);
+    return picture;
+  };
+  const Bitmap onTheSpot = capture(false);
+  EXPECT_EQ(capture(true).bytes, onTheSpot.bytes);
+}
+
+// One not drawn by the next release of unused pictures is let go, and read again if it is drawn after all.
+TEST_F(Painting, APageReadAheadAndNotDrawnByTheNextReleaseIsLetGo) {
+  TemporaryDataFolder folder;
   screen.Capture();
-  EXPECT_EQ(log.Count("Cannot read the picture"), 1);
-  EXPECT_THAT(screen.At(64, 64), Shows(kRed));
-  EXPECT_EQ(Texture::ResidentBytes() - before, 4u);
+  const TexturePtr page = Page("changed", 0xFFFFFFFF);
+  page->ReadAhead();
+  Page("gone")->ReadAhead();
+  Texture::ReleaseUnused();
+  constexpr std::uint32_t kOpaqueGreen = 0xFF00FF00;
+  Page("changed", kOpaqueGreen);
+  AddCard(kWholeScreen, kWhite)->texture = page;
+  screen.Capture();
+  EXPECT_THAT(screen.At(64, 64), Shows(kGreen));
 }
 
 // The old scene's pages go before the new scene draws, so that the two are never in memory at once.

@@ -1,6 +1,8 @@
 #include "platform/render/gl/texture_store.h"
 
 #include <array>
+#include <future>
+#include <unordered_map>
 
 #include <GLES3/gl3.h>
 
@@ -9,6 +11,22 @@
 #include "platform/device/files.h"
 #include "platform/render/gl/smaller_levels.h"
 #include "platform/render/texture.h"
+
+// The smaller levels of a page made on the processor, from level 1 down; none leaves them to the driver.
+struct MadeLevels {
+  std::vector<std::vector<std::uint8_t>> pixels;
+  bool asTheDriverMakesThem = true;
+};
+
+// A page unpacked on a thread of its own: its rows in the texture's order, and its smaller levels where
+// they can be made here.
+struct UnpackedPage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rows;
+  MadeLevels levels;
+  std::string error;  // Why it could not be read; then it has no rows.
+};
 
 namespace {
 
@@ -26,6 +44,10 @@ bool IsFirstFrame() { return paintingsBegun < 2; }
 bool driverHasMadeLevels = false;
 std::vector<const Texture*> leveledHere;
 
+// Pages being unpacked on threads of their own, by texture. Letting one go waits for its thread, and the
+// renderer's end lets them all go.
+std::unordered_map<const Texture*, std::future<UnpackedPage>> readingAhead;
+
 void Premultiply(std::span<std::uint8_t> pixels) {
   for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
     const unsigned alpha = pixels[i + 3];
@@ -41,6 +63,22 @@ void FlipRows(std::span<std::uint8_t> pixels, std::size_t rowBytes) {
   for (std::size_t top = 0; top < count / 2; ++top) {
     const auto row = pixels.subspan(top * rowBytes, rowBytes);
     std::ranges::swap_ranges(row, pixels.subspan((count - 1 - top) * rowBytes, rowBytes));
+  }
+}
+
+constexpr int kBytesPerPixel = 4;
+
+// Unpacks a page a band of rows at a time, from the top, and hands each band to `take` in the texture's
+// order, premultiplied, with the row (from the bottom) where it begins.
+void EachBand(Baked::PixelBands& bands, const TextureOptions& options, auto take) {
+  constexpr int kRowsABand = 64;
+  while (bands.RowsLeft() > 0) {
+    const int bottom = bands.RowsLeft() - std::min(bands.RowsLeft(), kRowsABand);
+    const std::span band = bands.Next(kRowsABand);
+    const std::span bytes(reinterpret_cast<std::uint8_t*>(band.data()), band.size_bytes());
+    FlipRows(bytes, static_cast<std::size_t>(bands.Width()) * kBytesPerPixel);
+    if (!options.premultiplied) Premultiply(bytes);
+    take(bytes, bottom);
   }
 }
 
@@ -64,13 +102,46 @@ int LastLevel(int width, int height, const TextureOptions& options) {
   return options.repeat ? last : std::min(last, kLastAtlasMipLevel);
 }
 
-void UploadLevels(const SmallerLevels& levels, int width, int height) {
+void UploadLevels(const MadeLevels& levels, int width, int height) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (int level = 1; const std::vector<std::uint8_t>& pixels : levels.Levels()) {
+  for (int level = 1; const std::vector<std::uint8_t>& pixels : levels.pixels) {
     width = std::max(width / 2, 1);
     height = std::max(height / 2, 1);
     glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }
+}
+
+std::optional<SmallerLevels> LevelsToMake(int width, int height, const TextureOptions& options) {
+  const int lastLevel = LastLevel(width, height, options);
+  if (lastLevel == 0 || !SmallerLevels::Fit(width, height)) return std::nullopt;
+  return SmallerLevels(width, height, lastLevel);
+}
+
+MadeLevels Finished(const std::optional<SmallerLevels>& levels) {
+  if (!levels) return {};
+  return {.pixels = levels->Levels(), .asTheDriverMakesThem = levels->AsTheDriverMakesThem()};
+}
+
+// Runs on a thread of its own, and so touches nothing that the main thread changes.
+UnpackedPage Unpack(const std::filesystem::path& file, const TextureOptions& options) {
+  UnpackedPage page;
+  try {
+    const std::string packed = Files::Read(file).value_or("");
+    Baked::PixelBands bands(packed);
+    page.width = bands.Width();
+    page.height = bands.Height();
+    const std::size_t rowBytes = static_cast<std::size_t>(page.width) * kBytesPerPixel;
+    page.rows.resize(rowBytes * page.height);
+    std::optional<SmallerLevels> levels = LevelsToMake(page.width, page.height, options);
+    EachBand(bands, options, [&](std::span<const std::uint8_t> bytes, int bottom) {
+      std::ranges::copy(bytes, page.rows.begin() + static_cast<std::ptrdiff_t>(bottom * rowBytes));
+      if (levels) levels->Add(bytes, bottom);
+    });
+    page.levels = Finished(levels);
+  } catch (const std::runtime_error& error) {
+    page = {.error = error.what()};
+  }
+  return page;
 }
 
 // Returns the bytes that all its levels take.
@@ -142,34 +213,17 @@ void TextureStore::Generate(const Texture& texture) {
   resident.push_back(&texture);
 }
 
-// A page can take 16 MiB: unpacked a band at a time, it is never in memory twice, even for a moment.
+void TextureStore::ReadAhead(const Texture& texture) {
+  if (texture._kind != Texture::Kind::File || texture._name != 0 || readingAhead.contains(&texture)) return;
+  readingAhead.emplace(&texture, std::async(std::launch::async, Unpack, texture._file, texture._options));
+}
+
 void TextureStore::LoadFile(const Texture& texture) {
-  constexpr int kRowsABand = 64;
-  const std::string packed = Files::Read(texture._file).value_or("");
   try {
-    Baked::PixelBands bands(packed);
-    const int width = bands.Width();
-    const int height = bands.Height();
-    texture._residentBytes = Allocate(GL_RGBA8, width, height, texture._options);
-    const int lastLevel = LastLevel(width, height, texture._options);
-    std::optional<SmallerLevels> levels;
-    if (IsFirstFrame() && lastLevel > 0 && SmallerLevels::Fit(width, height))
-      levels.emplace(width, height, lastLevel);
-    while (bands.RowsLeft() > 0) {
-      // Rows count from the bottom in a texture.
-      const int bottom = bands.RowsLeft() - std::min(bands.RowsLeft(), kRowsABand);
-      const std::span band = bands.Next(kRowsABand);
-      const std::span bytes(reinterpret_cast<std::uint8_t*>(band.data()), band.size_bytes());
-      FlipRows(bytes, static_cast<std::size_t>(bands.Width()) * 4);
-      if (!texture._options.premultiplied) Premultiply(bytes);
-      UploadRows(bytes, bottom, bands.Width(), 4);
-      if (levels) levels->Add(bytes, bottom);
-    }
-    if (levels) {
-      UploadLevels(*levels, width, height);
-      if (!levels->AsTheDriverMakesThem()) leveledHere.push_back(&texture);
+    if (auto ahead = readingAhead.extract(&texture)) {
+      LoadUnpacked(texture, ahead.mapped().get());
     } else {
-      MakeMipmaps(texture._options);
+      LoadBands(texture);
     }
   } catch (const std::runtime_error& error) {
     Log::Error("Cannot read the picture {}: {}", texture._file.string(), error.what());
@@ -181,6 +235,36 @@ void TextureStore::LoadFile(const Texture& texture) {
     UploadRows(kClear, 0, 1, 4);
     MakeMipmaps(texture._options);
   }
+}
+
+// A page can take 16 MiB: unpacked a band at a time, it is never in memory twice, even for a moment.
+void TextureStore::LoadBands(const Texture& texture) {
+  const std::string packed = Files::Read(texture._file).value_or("");
+  Baked::PixelBands bands(packed);
+  const int width = bands.Width();
+  const int height = bands.Height();
+  texture._residentBytes = Allocate(GL_RGBA8, width, height, texture._options);
+  std::optional<SmallerLevels> levels;
+  if (IsFirstFrame()) levels = LevelsToMake(width, height, texture._options);
+  EachBand(bands, texture._options, [&](std::span<const std::uint8_t> bytes, int bottom) {
+    UploadRows(bytes, bottom, width, kBytesPerPixel);
+    if (levels) levels->Add(bytes, bottom);
+  });
+  FinishLevels(texture, Finished(levels), width, height);
+}
+
+// Whole beside its texture for a moment, which the few pages of a first screen can afford.
+void TextureStore::LoadUnpacked(const Texture& texture, UnpackedPage page) {
+  if (!page.error.empty()) throw std::runtime_error(page.error);
+  texture._residentBytes = Allocate(GL_RGBA8, page.width, page.height, texture._options);
+  UploadRows(page.rows, 0, page.width, kBytesPerPixel);
+  FinishLevels(texture, page.levels, page.width, page.height);
+}
+
+void TextureStore::FinishLevels(const Texture& texture, const MadeLevels& levels, int width, int height) {
+  if (levels.pixels.empty()) return MakeMipmaps(texture._options);
+  UploadLevels(levels, width, height);
+  if (!levels.asTheDriverMakesThem) leveledHere.push_back(&texture);
 }
 
 void TextureStore::BeginPainting() {
@@ -237,6 +321,7 @@ void TextureStore::AttachFramebuffer(const Texture& target) {
 }
 
 void TextureStore::Release(const Texture& texture) {
+  readingAhead.erase(&texture);
   if (texture._name == 0) return;
   glDeleteTextures(1, &texture._name);
   glDeleteFramebuffers(1, &texture._framebuffer);
@@ -248,6 +333,8 @@ void TextureStore::Release(const Texture& texture) {
 }
 
 void TextureStore::ReleaseUnused() {
+  // A page read ahead for a screen that has gone without drawing it is not wanted after all.
+  readingAhead.clear();
   for (const Texture* texture : std::vector(resident)) {
     // What a render target holds cannot be loaded again.
     const bool reloadable = texture->_kind != Texture::Kind::RenderTarget;
@@ -263,6 +350,7 @@ void TextureStore::ReleaseUnheld() {
 }
 
 void TextureStore::ReleaseAll() {
+  readingAhead.clear();
   while (!resident.empty()) Release(*resident.back());
 }
 
@@ -270,4 +358,12 @@ std::size_t TextureStore::ResidentBytes() {
   std::size_t total = 0;
   for (const Texture* texture : resident) total += texture->_residentBytes;
   return total;
+}
+
+std::vector<std::filesystem::path> TextureStore::ResidentPages() {
+  std::vector<std::filesystem::path> pages;
+  for (const Texture* texture : resident) {
+    if (texture->_kind == Texture::Kind::File) pages.push_back(texture->_file);
+  }
+  return pages;
 }

@@ -1,10 +1,15 @@
-// Keeps the textures' copies in video memory. Everything but Release needs a current GL context.
+// Keeps the textures' copies in video memory. Everything but ReadAhead and Release needs a current GL
+// context.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <vector>
 
 class Texture;
+struct MadeLevels;
+struct UnpackedPage;
 
 class TextureStore {
  public:
@@ -19,16 +24,23 @@ class TextureStore {
   // Called as each painted frame begins.
   static void BeginPainting();
 
+  // Starts unpacking a baked page on a thread of its own, so that loading it needs only the upload.
+  static void ReadAhead(const Texture& texture);
+
   static void Release(const Texture& texture);
   static void ReleaseUnused();
   static void ReleaseUnheld();
   static void ReleaseAll();
   static std::size_t ResidentBytes();
+  static std::vector<std::filesystem::path> ResidentPages();
 
  private:
   static void Load(const Texture& texture);
   static void Generate(const Texture& texture);
   static void LoadFile(const Texture& texture);
+  static void LoadBands(const Texture& texture);
+  static void LoadUnpacked(const Texture& texture, UnpackedPage page);
+  static void FinishLevels(const Texture& texture, const MadeLevels& levels, int width, int height);
   static void UploadStaleRows(const Texture& texture);
   static void AttachFramebuffer(const Texture& target);
 };
