@@ -38,6 +38,8 @@ void Texture::ReleaseUnused() { TextureStore::ReleaseUnused(); }
 
 void Texture::ReleaseUnheld() { TextureStore::ReleaseUnheld(); }
 
+void Texture::ReleaseUnheldUnseen() { TextureStore::ReleaseUnheldUnseen(); }
+
 std::size_t Texture::ResidentBytes() { return TextureStore::ResidentBytes(); }
 
 std::vector<std::filesystem::path> Texture::ResidentPages() { return TextureStore::ResidentPages(); }

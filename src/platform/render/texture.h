@@ -42,6 +42,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Frees the video memory of every baked page that nothing but its maker holds any longer, so
   // that nothing alive can draw it. The engine calls this once a scene is gone and the next built.
   static void ReleaseUnheld();
+  // Frees the video memory of every baked page that nothing but its maker holds and that has not been
+  // drawn since the previous call, such as the pages of a window that has closed. The engine calls this
+  // every second.
+  static void ReleaseUnheldUnseen();
   // Bytes of video memory that textures hold now, smaller levels included.
   static std::size_t ResidentBytes();
   // The files of the baked pages in video memory now.
@@ -92,6 +96,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   mutable unsigned _depthBuffer = 0;
   mutable std::size_t _residentBytes = 0;
   mutable bool _drawnLately = false;
+  mutable bool _drawnThisSecond = false;
   // Rows changed since the last upload: [begin, end).
   mutable int _staleBegin = 0;
   mutable int _staleEnd = 0;

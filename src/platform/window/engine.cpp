@@ -19,6 +19,9 @@ constexpr int kFramesBeforeRelease = 120;
 // Within a scene, a picture not drawn over one such stretch goes: one shown only on arrival, or by a window
 // that has closed, is freed 8 to 16 seconds after it was last seen, and reloads if it is drawn again.
 constexpr int kFramesBetweenReleases = 480;
+// A page that nothing holds any longer, such as a closed window's, goes once it has not been drawn for one
+// such stretch, or two.
+constexpr int kFramesBetweenUnheldReleases = 60;
 
 class Stopwatch {
  public:
@@ -124,6 +127,10 @@ void Engine::NoteSceneChange() {
 }
 
 void Engine::ReleaseOldTextures() {
+  if (++_framesSinceUnheldRelease >= kFramesBetweenUnheldReleases) {
+    Texture::ReleaseUnheldUnseen();
+    _framesSinceUnheldRelease = 0;
+  }
   if (--_framesUntilRelease > 0) return;
   Texture::ReleaseUnused();
   _sceneJustChanged = false;

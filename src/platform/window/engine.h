@@ -53,6 +53,7 @@ class Engine : public Tracked {
   std::unique_ptr<Window> _window;
   bool _painting = false;
   int _framesUntilRelease = 0;
+  int _framesSinceUnheldRelease = 0;
   bool _sceneJustChanged = false;  // And the pictures that it shares with the old one are still counted.
   bool _sceneWasUnloaded = false;
 };

@@ -362,6 +362,26 @@ TEST_F(Painting, APageSeenSmallLooksTheSameOnTheFirstFrameAsLater) {
   EXPECT_EQ(screen.Capture().bytes, first.bytes);
 }
 
+// A closed window's page does not wait for the pages of the scene to be counted: once nothing holds it
+// and a second has passed without its being drawn, it goes. One that something draws without holding it
+// stays.
+TEST_F(Painting, AClosedWindowsPageLeavesWithinTwoSecondsUnlessItIsStillDrawn) {
+  TemporaryDataFolder folder;
+  TexturePtr window = Page("window"), drawnUnheld = Page("drawn");
+  const Texture* drawn = drawnUnheld.get();
+  const Ref<MeshRenderer> card = AddCard({{0, 0}, {30, 30}}, kWhite);
+  card->texture = std::exchange(window, {});
+  AddSketch([&](Painter& painter) { painter.Draw(Quad({{40, 40}, {70, 70}}), Mat4(1), {.texture = drawn}); });
+  screen.Capture();
+  const std::size_t shown = Texture::ResidentBytes();
+
+  // Its maker's reference, which the page catalogue keeps for good.
+  window = card->texture;
+  Destroy(card->Object());
+  for (int frame = 0; frame < 120; ++frame) screen.engine.Step(true);
+  EXPECT_EQ(shown - Texture::ResidentBytes(), kPageBytes);
+}
+
 TEST_F(Painting, AMagnifiedDistanceFieldHasAnEdgeOnePixelWide) {
   const TexturePtr atlas = Texture::SingleChannel(4, 4);
   AddSketch([&](Painter& painter) {

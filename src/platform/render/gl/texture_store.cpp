@@ -178,6 +178,7 @@ void TextureStore::Bind(const Texture& texture, int unit) {
   glBindTexture(GL_TEXTURE_2D, texture._name);
   if (texture._staleBegin < texture._staleEnd) UploadStaleRows(texture);
   texture._drawnLately = true;
+  texture._drawnThisSecond = true;
 }
 
 unsigned TextureStore::FramebufferOf(const Texture& target) {
@@ -342,10 +343,21 @@ void TextureStore::ReleaseUnused() {
   }
 }
 
+// Nothing alive can draw it: whoever made it keeps one reference to it for good.
+bool TextureStore::IsUnheldPage(const Texture& texture) {
+  return texture._kind == Texture::Kind::File && texture.weak_from_this().use_count() <= 1;
+}
+
 void TextureStore::ReleaseUnheld() {
   for (const Texture* texture : std::vector(resident)) {
-    if (texture->_kind == Texture::Kind::File && texture->weak_from_this().use_count() <= 1)
-      Release(*texture);
+    if (IsUnheldPage(*texture)) Release(*texture);
+  }
+}
+
+void TextureStore::ReleaseUnheldUnseen() {
+  for (const Texture* texture : std::vector(resident)) {
+    const bool seen = std::exchange(texture->_drawnThisSecond, false);
+    if (!seen && IsUnheldPage(*texture)) Release(*texture);
   }
 }
 

@@ -30,11 +30,13 @@ class TextureStore {
   static void Release(const Texture& texture);
   static void ReleaseUnused();
   static void ReleaseUnheld();
+  static void ReleaseUnheldUnseen();
   static void ReleaseAll();
   static std::size_t ResidentBytes();
   static std::vector<std::filesystem::path> ResidentPages();
 
  private:
+  static bool IsUnheldPage(const Texture& texture);
   static void Load(const Texture& texture);
   static void Generate(const Texture& texture);
   static void LoadFile(const Texture& texture);
