@@ -171,6 +171,12 @@ void Compositor::ClearFrame() {
 }
 
 void Compositor::PaintFrame(std::span<const CameraView> views, bool screen) {
+  // Two seconds: an effect that comes and goes, as a dialog's blur does, need not make its pictures anew.
+  constexpr int kFramesToKeepSpares = 120;
+  ++_frames;
+  std::erase_if(_spares,
+                [this](const auto& spare) { return _frames - spare.second.lastUsed > kFramesToKeepSpares; });
+
   std::vector<const Camera*> cameras;
   std::vector<CameraView> onScreen;
   std::vector<Layer> layers;
@@ -469,9 +475,11 @@ void Compositor::Blur(const Pass& pass, float factor, const Texture* drawnAtHalf
 
 const Texture& Compositor::Spare(const PixelBox& box, int divider, int which) {
   const glm::ivec2 size = glm::max(glm::ivec2(box.width, box.height) / std::max(divider, 1), 1);
-  TexturePtr& spare = _spares[{divider, which}];
-  if (!spare || spare->Size() != Vec2(size)) spare = Texture::RenderTarget(size.x, size.y);
-  return *spare;
+  SparePicture& spare = _spares[{divider, which}];
+  spare.lastUsed = _frames;
+  if (!spare.texture || spare.texture->Size() != Vec2(size))
+    spare.texture = Texture::RenderTarget(size.x, size.y);
+  return *spare.texture;
 }
 
 // Blurs the picture where it lies: across into the spare, then upward and back.

@@ -81,9 +81,16 @@ class Compositor {
   void Stretch(const Texture& picture, const Texture& target, const PixelBox& box);
   void Cover(const Texture& target, const PixelBox& box, const Brush& brush, PaintMode mode);
 
+  struct SparePicture {
+    TexturePtr texture;
+    int lastUsed = 0;  // A count of frames.
+  };
+
   Batcher _batcher;
   TexturePtr _frame = Texture::RenderTarget(1, 1);
-  std::map<std::pair<int, int>, TexturePtr> _spares;
+  // Those of effects that have gone, such as a closed dialog's blur, are let go after a while.
+  std::map<std::pair<int, int>, SparePicture> _spares;
+  int _frames = 0;
 
   // Of the frame last painted, one for each camera that drew on the screen; none when it is not known.
   std::optional<std::vector<Layer>> _layers;
