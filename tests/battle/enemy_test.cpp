@@ -2,6 +2,8 @@
 #include "battle/skirmish.h"
 #include "board/cards/drag_drop_card.h"
 #include "game/run.h"
+#include "platform/physics/raycast.h"
+#include "platform/render/camera.h"
 
 namespace {
 
@@ -39,6 +41,20 @@ TEST_F(Enemies, CountDownWithAHopEachTurnAndThenStrikeOnce) {
   EXPECT_EQ(Wounds(), beetle->stats->enemyAttackBase);
   EXPECT_EQ(beetle->attackTurns, 3);
   EXPECT_NEAR(beetle->Object()->Position().z, beetle->getFootstepPosition(2).z, 0.01f);
+}
+
+// A big figure is shrunk to fit its lane: where the game thinks its bones are, and so where it is tapped,
+// must shrink with it.
+TEST_F(Enemies, AreStruckWhereTheirBestBoneIsDrawnAtAnyScale) {
+  const Enemy fly = MeetOne("rockinghorsefly");
+  fly->skeletonAnimation->Clear();  // at rest, so that only the scale moves its bones
+  for (const float scale : {1.f, 0.5f, 1.5f}) {
+    fly->Object()->SetLocalScale(scale);
+    const Vec3 bone = fly->getWorldPositionForBestBoneToAttack();
+    const auto hit = Physics::Raycast(Camera::Main()->ScreenRay(Vec2(Camera::Main()->WorldToScreen(bone))));
+    ASSERT_TRUE(hit) << "at scale " << scale;
+    EXPECT_TRUE(hit->object == fly->Object()) << "at scale " << scale << " it hit " << hit->object->Name();
+  }
 }
 
 TEST_F(Enemies, ThatArriveAfterTheFirstKillStrikeAtOnce) {

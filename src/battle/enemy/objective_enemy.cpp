@@ -278,10 +278,9 @@ bool ObjectiveEnemy::TryAttack() {
   return accepted;
 }
 
+// As drawn: with the scale that fits it to its lane, which may be far from 1 for a big figure.
 Vec3 ObjectiveEnemy::OffsetOf(Bone bone) const {
-  if (!bone) return {};
-  const Vec2 inFigure = bone.Position();
-  return Object()->Right() * inFigure.x + Object()->Up() * inFigure.y;
+  return bone ? bone.WorldPosition() - Object()->Position() : Vec3();
 }
 
 Vec3 ObjectiveEnemy::getWorldPositionForBestBoneToAttack() const {

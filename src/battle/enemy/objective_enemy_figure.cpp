@@ -159,7 +159,7 @@ void ObjectiveEnemy::setFacingLeft(bool facingLeft) {
 }
 
 Vec3 ObjectiveEnemy::PointLevelWith(Bone bone) const {
-  return Object()->Position() + Axis::Up * (bone ? bone.Position().y : 0);
+  return Object()->Position() + Axis::Up * OffsetOf(bone).y;
 }
 
 void ObjectiveEnemy::createExclamation() {

@@ -43,8 +43,7 @@ void DragDropCard::stickCardToEnemy(Ref<ObjectiveEnemy> _enemy, bool instantly) 
 Vec2 DragDropCard::BoneOffset() const { return enemyStuckBone ? enemyStuckBone.Position() : Vec2{}; }
 
 Vec3 DragDropCard::getEnemyStuckToPosition() const {
-  const Node enemy = enemyStuckTo->Object();
-  return enemy->Position() + enemy->Right() * BoneOffset().x + enemy->Up() * BoneOffset().y;
+  return enemyStuckBone ? enemyStuckBone.WorldPosition() : enemyStuckTo->Object()->Position();
 }
 
 Vec3 DragDropCard::getParticleEffectLocalPosition() const { return {BoneOffset(), -0.2f}; }
@@ -73,7 +72,7 @@ float DragDropCard::FlyToEnemy() {
 void DragDropCard::HitEnemy() {
   const auto objectives = Game::getObjectiveController();
   const auto enemy = enemyStuckTo;
-  const Vec3 wound = enemy->Object()->Position() + Vec3(BoneOffset(), 0);
+  const Vec3 wound = getEnemyStuckToPosition();
   const int health = enemy->stats->health;
   const int excess = attackDamage - health;
   const bool ricochets = excess > 0 && objectives->getAttackableEnemiesCount() > 0;

@@ -40,9 +40,11 @@ class Counted {
   Ref<ActionController> _controller;
 };
 
+// A child of the figure, so placed in the figure's own space.
 void ShowAtRandomBone(Ref<ObjectiveEnemy> enemy, std::string_view effect) {
-  if (enemy)
-    ScriptHelpers::createParticlesOnEntity(enemy->Object(), enemy->getRandomBoneLocalPosition(), effect);
+  if (!enemy) return;
+  const Bone bone = enemy->getRandomBoneForAttack();
+  ScriptHelpers::createParticlesOnEntity(enemy->Object(), bone ? Vec3(bone.Position(), 0) : Vec3(), effect);
 }
 
 Routine Pepper(Ref<ObjectiveEnemy> enemy, std::string effect, int times, float interval) {
