@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ranges>
 
 #include <sys/resource.h>
 
@@ -71,6 +72,55 @@ float FrameTimes::Percentile99() const {
   return static_cast<float>(_counts.size() - 1) / 1000;
 }
 
+namespace {
+
+bool Quicker(const SlowestFrames::Frame& a, const SlowestFrames::Frame& b) {
+  return a.milliseconds > b.milliseconds;
+}
+
+}  // namespace
+
+void SlowestFrames::Add(Frame frame) {
+  ++_total;
+  if (_frames.size() == kKept) {
+    if (frame.milliseconds <= _frames.front().milliseconds) return;
+    std::ranges::pop_heap(_frames, Quicker);
+    _frames.pop_back();
+  }
+  _frames.push_back(std::move(frame));
+  std::ranges::push_heap(_frames, Quicker);
+}
+
+Json SlowestFrames::Report() const {
+  constexpr std::size_t kListed = 5;
+  std::vector<Frame> slowest = _frames;
+  std::ranges::sort(slowest, Quicker);
+  // Those beyond the 99th percentile, as far as they were kept.
+  slowest.resize(std::min(slowest.size(), static_cast<std::size_t>(_total - _total * 99 / 100)));
+
+  const auto count = [&](auto did) { return std::ranges::count_if(slowest, did); };
+  float loadingMs = 0;
+  for (const Frame& frame : slowest) loadingMs += frame.work.loadingMs;
+  Json listed = Json::Array{};
+  for (const Frame& frame : slowest | std::views::take(kListed)) {
+    listed.Add(Json::Object{{"frame", frame.number},
+                            {"ms", std::round(frame.milliseconds * 10) / 10},
+                            {"scene", frame.scene},
+                            {"drawCalls", frame.drawCalls},
+                            {"repainted", std::round(frame.repainted * 100) / 100},
+                            {"pagesLoaded", frame.work.pagesLoaded},
+                            {"loadingMs", std::round(frame.work.loadingMs * 10) / 10},
+                            {"targetsMade", frame.work.targetsMade}});
+  }
+  return Json::Object{{"frames", slowest.size()},
+                      {"fromMs", slowest.empty() ? 0.f : std::round(slowest.back().milliseconds * 10) / 10},
+                      {"paintedWhole", count([](const Frame& frame) { return frame.repainted >= 1; })},
+                      {"loadingPages", count([](const Frame& frame) { return frame.work.pagesLoaded > 0; })},
+                      {"loadingMs", std::round(loadingMs)},
+                      {"makingTargets", count([](const Frame& frame) { return frame.work.targetsMade > 0; })},
+                      {"slowest", std::move(listed)}};
+}
+
 Run::Run(RunOptions options) : _options(std::move(options)) {
   if (!ContentFolder::Exists())
     throw std::runtime_error("The game's content is missing. Build the target assets.");
@@ -138,10 +188,18 @@ void Run::Step(int frames) {
       Renderer::Finish();
       const float milliseconds = MillisecondsSince(start);
       _frameTimes.Add(milliseconds);
+      const SlowestFrames::Frame frame{.number = static_cast<long>(Time::FrameCount()),
+                                       .milliseconds = milliseconds,
+                                       .scene = Scenes::ActiveName(),
+                                       .drawCalls = Renderer::DrawCalls(),
+                                       .repainted = static_cast<float>(Renderer::RepaintedShare()),
+                                       .work = Renderer::LastFrameWork()};
       if (Vantu::Game::IsInitialised() && Vantu::Game::Board()) {
         _battleFrameTimes.Add(milliseconds);
+        _slowestInBattle.Add(frame);
       } else if (Scenes::ActiveName() == SceneNames::kMap) {
         _mapFrameTimes.Add(milliseconds);
+        _slowestOnMap.Add(frame);
       }
       _mostDrawCalls = std::max(_mostDrawCalls, Renderer::DrawCalls());
     } else {
@@ -188,6 +246,10 @@ void Run::Report(Json& report) const {
   report.Set("frameMsP99", _frameTimes.Percentile99());
   report.Set("battleFrameMsP99", _battleFrameTimes.Percentile99());
   report.Set("mapFrameMsP99", _mapFrameTimes.Percentile99());
+  if (_options.drawEveryFrame) {
+    report.Set("slowestInBattle", _slowestInBattle.Report());
+    report.Set("slowestOnMap", _slowestOnMap.Report());
+  }
   report.Set("drawCallsMax", _mostDrawCalls);
   report.Set("peakMiB", PeakMebibytes());
   report.Set("residentMiB", ResidentMebibytes());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/data/json.h"
+#include "platform/render/renderer.h"
 #include "platform/window/engine.h"
 
 // Frame times in microsecond bins, so that a long run costs no more memory than a short one.
@@ -23,6 +24,30 @@ class FrameTimes {
  private:
   std::vector<std::uint32_t> _counts;
   std::uint64_t _total = 0;
+};
+
+// The slowest drawn frames, each with what it did besides painting, to tell why they were slow. Keeps
+// a bounded number of them, so that a long run costs no more than a short one.
+class SlowestFrames {
+ public:
+  struct Frame {
+    long number = 0;
+    float milliseconds = 0;
+    std::string scene;
+    int drawCalls = 0;
+    float repainted = 0;  // The share of the screen painted again.
+    Renderer::FrameWork work;
+  };
+
+  void Add(Frame frame);
+  // The slowest 1 % of the frames added, in a few counts, and the very slowest listed.
+  Json Report() const;
+
+ private:
+  static constexpr std::size_t kKept = 100;
+  // The slowest, as a heap with the quickest of them on top.
+  std::vector<Frame> _frames;
+  long _total = 0;
 };
 
 struct RunOptions {
@@ -91,6 +116,8 @@ class Run {
   // The same frames again, those in a battle and those on the map.
   FrameTimes _battleFrameTimes;
   FrameTimes _mapFrameTimes;
+  SlowestFrames _slowestInBattle;
+  SlowestFrames _slowestOnMap;
   int _mostDrawCalls = 0;
   std::vector<std::string> _photographed;
   std::ofstream _record;

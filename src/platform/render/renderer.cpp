@@ -21,6 +21,7 @@ namespace {
 std::unique_ptr<Compositor> compositor;
 std::optional<glm::ivec2> resolution;
 int drawCalls = 0;
+FrameWork lastWork;
 
 bool Shows(const Camera& camera, const Drawable& drawable) {
   return drawable.IsLive() && drawable.IsSeenBy(camera);
@@ -104,6 +105,7 @@ void DrawFrame(bool paint) {
   for (const Ref<Camera>& camera : cameras) Announce(*camera);
 
   if (IsOn()) {
+    const TextureStore::Tally before = TextureStore::Totals();
     if (paint) BeginPainting();
     // What is drawn into a target may be shown on a later frame, so it is never skipped.
     std::vector<CameraView> views;
@@ -111,7 +113,13 @@ void DrawFrame(bool paint) {
       if (paint || camera->target) views.push_back({camera.Get(), InPaintingOrder(*camera)});
     }
     compositor->PaintFrame(views, paint);
-    if (paint) drawCalls = compositor->TakeDrawCalls();
+    if (paint) {
+      drawCalls = compositor->TakeDrawCalls();
+      const TextureStore::Tally& after = TextureStore::Totals();
+      lastWork = {.pagesLoaded = after.pagesLoaded - before.pagesLoaded,
+                  .loadingMs = static_cast<float>((after.loadingSeconds - before.loadingSeconds) * 1000),
+                  .targetsMade = after.targetsMade - before.targetsMade};
+    }
   }
   for (const Ref<Camera>& camera : cameras) {
     if (camera) camera->rendered.RaiseGuarded();
@@ -151,6 +159,8 @@ double RepaintedShare() {
 }
 
 int DrawCalls() { return drawCalls; }
+
+FrameWork LastFrameWork() { return lastWork; }
 
 void Finish() {
   if (IsOn()) glFinish();

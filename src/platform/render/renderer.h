@@ -31,6 +31,13 @@ Bitmap LastFrame();
 double RepaintedShare();
 // Of the last frame painted, effects included.
 int DrawCalls();
+// What the last frame painted spent besides its pixels, to tell why a frame was slow.
+struct FrameWork {
+  int pagesLoaded = 0;  // Baked pages read, unpacked and uploaded while it drew,
+  float loadingMs = 0;  // and the time they took.
+  int targetsMade = 0;  // Pictures made for cameras and effects to draw into.
+};
+FrameWork LastFrameWork();
 // Waits until the device has really drawn all it was given; for timing.
 void Finish();
 

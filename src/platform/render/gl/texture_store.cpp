@@ -1,6 +1,7 @@
 #include "platform/render/gl/texture_store.h"
 
 #include <array>
+#include <chrono>
 #include <future>
 #include <unordered_map>
 
@@ -34,6 +35,7 @@ namespace {
 constexpr int kLastAtlasMipLevel = 3;
 
 std::vector<const Texture*> resident;
+TextureStore::Tally totals;
 
 // The first frame's pages have their smaller levels made here, for the driver's own level-making first
 // compiles a shader. Where every level halves evenly they are the driver's to the byte; the others are made
@@ -197,10 +199,17 @@ std::uint64_t TextureStore::NewVersion() {
 
 void TextureStore::Load(const Texture& texture) {
   Generate(texture);
-  if (texture._kind == Texture::Kind::File) return LoadFile(texture);
+  if (texture._kind == Texture::Kind::File) {
+    const auto began = std::chrono::steady_clock::now();
+    LoadFile(texture);
+    ++totals.pagesLoaded;
+    totals.loadingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return;
+  }
   texture._residentBytes = Allocate(texture.BytesPerPixel() == 1 ? GL_R8 : GL_RGBA8, texture._width,
                                     texture._height, texture._options);
   if (texture._kind == Texture::Kind::RenderTarget) {
+    ++totals.targetsMade;
     WillDrawInto(texture);
     return AttachFramebuffer(texture);
   }
@@ -365,6 +374,8 @@ void TextureStore::ReleaseAll() {
   readingAhead.clear();
   while (!resident.empty()) Release(*resident.back());
 }
+
+const TextureStore::Tally& TextureStore::Totals() { return totals; }
 
 std::size_t TextureStore::ResidentBytes() {
   std::size_t total = 0;

@@ -13,6 +13,14 @@ struct UnpackedPage;
 
 class TextureStore {
  public:
+  // What loading has cost since the renderer started, for telling why a frame was slow.
+  struct Tally {
+    int pagesLoaded = 0;
+    double loadingSeconds = 0;  // On the thread that drew them, the upload included.
+    int targetsMade = 0;
+  };
+  static const Tally& Totals();
+
   // Binds to a texture unit, loading or refreshing the pixels first if need be.
   static void Bind(const Texture& texture, int unit);
   // The framebuffer of a render target. Throws for any other texture.
