@@ -116,6 +116,28 @@ TEST_F(Repainting, ABlurredSceneFollowsWhatChangesBeneathItAndBeforeIt) {
   PaintAndCompare();
 }
 
+// While a camera moves under a full blur its picture is painted whole at every frame, into the pictures
+// that it kept from the frame before.
+TEST_F(Repainting, ACameraMovingUnderABlurPaintsIntoThePicturesItKept) {
+  const auto scene = screen.AddPixelCamera();
+  scene->Object()->Add<BlurEffect>()->blurFactor = 1;
+  AddCard({{0, 0}, {128, 128}}, kBlue, 10);
+  AddCard({{10, 10}, {40, 40}}, kRed, 5);
+  AddCard({{70, 20}, {90, 110}}, kGreen, 4);
+  screen.engine.Step(true);
+  EXPECT_GT(Renderer::LastFrameWork().targetsMade, 0) << "the first frame makes its pictures";
+
+  const Vec3 start = scene->Object()->Position();
+  for (int frame = 1; frame <= 3; ++frame) {
+    scene->Object()->SetPosition(start + Vec3(7 * frame, 3 * frame, 0));
+    screen.engine.Step(true);
+    EXPECT_EQ(Renderer::RepaintedShare(), 1) << "frame " << frame;
+    EXPECT_EQ(Renderer::LastFrameWork().targetsMade, 0) << "frame " << frame;
+  }
+  scene->Object()->SetPosition(start + Vec3(30, 12, 0));
+  PaintAndCompare();
+}
+
 // What lies under a full blur is drawn at half size, and so is what a camera under it draws over.
 TEST_F(Repainting, ABlurOverTwoCamerasLooksAsOverOne) {
   Bitmap stripes(16, 16, kRed);

@@ -341,9 +341,7 @@ void Compositor::PaintCamera(const Camera& camera, std::span<Drawable* const> dr
     half = &Spare(pass.box, 2);
     if (layer) {
       // Kept, so that a later frame need draw again only what changes.
-      if (!layer->half || layer->half->Size() != half->Size()) {
-        layer->half = Texture::RenderTarget(half->Width(), half->Height());
-      }
+      if (!layer->half || layer->half->Size() != half->Size()) layer->half = KeptPicture(half->Size());
       half = layer->half.get();
     }
   }
@@ -457,8 +455,7 @@ void Compositor::Blur(const Pass& pass, float factor, const Texture* drawnAtHalf
   const Texture* quarter = &Spare(pass.box, 4);
   if (layer && layer->wholeBlur) {
     const Vec2 size = quarter->Size();
-    if (!layer->blurred || layer->blurred->Size() != size)
-      layer->blurred = Texture::RenderTarget(size.x, size.y);
+    if (!layer->blurred || layer->blurred->Size() != size) layer->blurred = KeptPicture(size);
     quarter = layer->blurred.get();
   }
   if (!drawnAtHalf) Copy(*pass.target, pass.box, half);
@@ -471,6 +468,21 @@ void Compositor::Blur(const Pass& pass, float factor, const Texture* drawnAtHalf
   } else {
     Stretch(*quarter, *pass.target, pass.box);
   }
+}
+
+// Every pixel of a kept picture is painted again before it is read, so one from the frame before serves as
+// well as a new one, and costs the driver no allocation and clearing of fresh memory: while a camera moves
+// under a blur, or the whole screen is painted again, its layer's pictures would otherwise be made anew at
+// every frame.
+TexturePtr Compositor::KeptPicture(Vec2 size) {
+  if (_layers) {
+    for (Layer& before : *_layers) {
+      for (TexturePtr* kept : {&before.half, &before.blurred}) {
+        if (*kept && (*kept)->Size() == size) return std::exchange(*kept, nullptr);
+      }
+    }
+  }
+  return Texture::RenderTarget(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 const Texture& Compositor::Spare(const PixelBox& box, int divider, int which) {

@@ -75,6 +75,9 @@ class Compositor {
   // Reduces the pass's picture, or the half-size one that was drawn in its place, and lays it back blurred.
   void Blur(const Pass& pass, float factor, const Texture* drawnAtHalf, Layer* layer);
 
+  // A picture of this size for a layer to keep: one that the frame before kept and no layer has taken since,
+  // if there is one.
+  TexturePtr KeptPicture(Vec2 size);
   // One of two spare targets at a fraction of the box's size.
   const Texture& Spare(const PixelBox& box, int divider, int which = 0);
   void Soften(const Texture& picture, const Texture& spare, float radius, float threshold = 0);
