@@ -14,6 +14,8 @@ class WidgetTest : public testing::Test {
     Screen::SetSize(540, 960);
     canvas = root->Add<Canvas>(CanvasSpace::Overlay);
   }
+  // A test may hear the buttons' sounds through something of its own, gone with it.
+  ~WidgetTest() override { Button::SoundPlayer() = {}; }
 
   // Measured from the parent's bottom left corner.
   static Node Box(Node parent, std::string name, Vec2 centre, Vec2 size = {100, 100}) {
