@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/village/village_plan.h"
+#include "core/extensions/text.h"
 #include "game/map_light.h"
 #include "game/run.h"
 #include "game/scene.h"
@@ -20,6 +21,7 @@
 #include "platform/render/camera_effects.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/graphics/label.h"
 #include "platform/widgets/pointer.h"
 #include "screens/map/ui_decoration_screen.h"
 #include "screens/name/ui_enter_name_dialog.h"
@@ -239,4 +241,9 @@ TEST_F(Map, HoldingAFinishedBuildingReopensItsChooserWithPricesOnTheOthers) {
   EXPECT_FALSE(priceShown(1)) << "What stands already has no price.";
   screen->buildChoice(2);
   EXPECT_TRUE(priceShown(2));
+  EXPECT_EQ(screen->buildPopups[2]->Object()->Find("Cost/Amount")->Get<Label>()->text,
+            Extensions::FormatCoins(screen->RedecorationGoldCost));
+  Game::Player().gold = 200;
+  screen->acceptBuilding();
+  EXPECT_EQ(Game::Player().getGold(), 200 - screen->RedecorationGoldCost);
 }

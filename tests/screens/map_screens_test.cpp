@@ -181,6 +181,30 @@ TEST_F(MapScreens, CancellingABuildingRefundsItsPagesAndAShortPriceListStillChar
   EXPECT_EQ(mailbox->GetChosenTemplateIndex(), 2);
 }
 
+// A new building's styles each show what Build takes, and the chosen one is marked.
+TEST_F(MapScreens, EachStyleOfANewBuildingShowsThePriceThatBuildTakes) {
+  const auto screen = UIDecorationScreen::instance;
+  const auto mailbox = TaskObject::findTaskObjectWithTask("TASK_BUILDMAILBOX");
+  screen->SetGoldCosts({0, 30, 50});
+  player->gold = 100;
+  screen->show(mailbox);
+  StepFrames(2);
+
+  const auto cost = [&](int choice) { return screen->buildPopups.at(choice)->Object()->Find("Cost"); };
+  const std::string shown[] = {"Free", "<sprite name=coin>30", "<sprite name=coin>50"};
+  for (int choice = 0; choice < 3; ++choice) {
+    Tap("DecorationScreen", fmt::format("Choice{}", choice));
+    ASSERT_TRUE(cost(choice)->IsActiveInHierarchy()) << choice;
+    EXPECT_EQ(cost(choice)->Find("Amount")->Get<Label>()->text, shown[choice]);
+    for (int other = 0; other < 3; ++other) {
+      EXPECT_EQ(screen->glowIcons.at(other)->IsActiveInHierarchy(), other == choice) << choice << other;
+    }
+    EXPECT_GT(screen->glowIcons.at(choice)->Get<RoundedBox>()->color.a, 0.5f) << "The mark can be seen.";
+  }
+  Tap("DecorationScreen", "Accept");
+  EXPECT_EQ(player->getGold(), 50);
+}
+
 TEST_F(MapScreens, ARedecorationThatCostsNothingSaysSo) {
   const auto popup = UIDecorationScreen::instance->buildPopups[0];
   const auto amount = popup->Object()->Find("Cost/Amount")->Get<Label>();

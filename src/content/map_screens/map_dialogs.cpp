@@ -70,15 +70,17 @@ Ref<DecorationBuildPopupUI> AddVariantBubble(Node tile, float lean) {
 
 void AddVariant(Node tray, Ref<UIDecorationScreen> screen, int index) {
   const auto side = static_cast<float>(index - 1);
-  const Node tile = Kit::Picture(tray, fmt::format("Choice{}", index), "panel_small",
-                                 {Anchor::Top, {side * 164, -92}, {150, 150}})
-                        ->Object();
+  const Vec2 at{side * 164, -92};
+  // A halo behind the chosen tile, standing out past its edge.
+  const Node glow =
+      Kit::Group(tray, fmt::format("Glow{}", index), {Anchor::Top, at + Vec2(0, 1), {176, 176}});
+  glow->Add<RoundedBox>(Palette::Candlelight, BoxShape{.radius = 34, .softness = 12})->touchable = false;
+  screen->glowIcons.push_back(glow);
+  const Node tile =
+      Kit::Picture(tray, fmt::format("Choice{}", index), "panel_small", {Anchor::Top, at, {150, 150}})
+          ->Object();
   screen->buildIcons.push_back(Kit::Picture(tile, "Icon", "star", {.at = {0, 3}, .size = {124, 124}}));
   screen->buildIcons.back()->keepAspect = true;
-  const Node glow = Kit::Group(tile, "Glow", {.at = {-1, 2}, .size = {156, 154}});
-  glow->Add<RoundedBox>(Palette::Candlelight.WithAlpha(0),
-                        BoxShape{.radius = 24, .rimWidth = 7, .rim = Palette::Candlelight});
-  screen->glowIcons.push_back(glow);
   // The outer bubbles lean inwards, to stay on a narrow screen.
   screen->buildPopups.push_back(AddVariantBubble(tile, side * -22));
   const auto button = Kit::Pressable(tile);

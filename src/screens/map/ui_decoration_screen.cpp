@@ -118,7 +118,8 @@ void UIDecorationScreen::ShowPopup(int buildIndex) {
   _selectedPopup->Object()->Find("DecorationTitle")->Get<Label>()->text =
       taskObject->LocalisedBuildingNameForBuildingChoice(buildIndex);
   _selectedPopup->SetGoldCost(CostOf(buildIndex));
-  _selectedPopup->SetShowCost(_mode == Modes::Edit && buildIndex != _editBuildIndex);
+  // Whatever Build would take is shown beside it; only what stands already has no price.
+  _selectedPopup->SetShowCost(_mode == Modes::Install || buildIndex != _editBuildIndex);
 }
 
 void UIDecorationScreen::cancelBuilding() {
