@@ -2,7 +2,9 @@
 #include "economy/sales/sales_service.h"
 #include "economy/sales/ui_sale_advert_screen.h"
 #include "economy/shopping.h"
+#include "game/save/save_game_service_provider.h"
 #include "messaging/signals/map.h"
+#include "platform/widgets/graphics/label.h"
 
 namespace {
 
@@ -96,5 +98,88 @@ TEST_F(SalesTest, ARemoteSaleRunsButIsNotFoundById) {
   EXPECT_EQ(Running(), "mayfair");
   EXPECT_FALSE(SalesService::FindSaleById("mayfair"));
 }
+
+// The player meets one sale first: at the calendar's midwinter, or by looking into the shop.
+struct FirstSale {
+  const char* id;
+  std::int64_t length;
+};
+
+void PrintTo(const FirstSale& sale, std::ostream* out) { *out << sale.id; }
+
+class OneSale : public SalesTest, public testing::WithParamInterface<FirstSale> {
+ protected:
+  // What a countdown of the sale says, in seconds.
+  static std::int64_t SecondsShown(Node within) {
+    const std::string text = within->FindDescendant("SaleBanner")->FindDescendant("Time")->Get<Label>()->text;
+    int hours = 0, minutes = 0, seconds = 0;
+    EXPECT_EQ(std::sscanf(text.c_str(), "%dh %dm %ds", &hours, &minutes, &seconds), 3) << text;
+    return hours * 3600 + minutes * 60 + seconds;
+  }
+  static std::int64_t SecondsLeft(std::int64_t end) {
+    return end - EpochTimestamp(WallClock::Local()).Seconds();
+  }
+  static std::int64_t LengthSaved() {
+    Player().savePlayerData(false);
+    const auto& lengths =
+        Framework::Service::Get<Services::ISaveGameService>()->SaveData()->player->timerLengths;
+    const auto sale = std::ranges::find(lengths, "sale", &Orvia::PlayerSaveData::TimerLength::id);
+    return sale == lengths.end() ? -1 : sale->seconds;
+  }
+};
+
+TEST_P(OneSale, HasOneEndInTheAdvertTheShopAndTheNextRun) {
+  const FirstSale first = GetParam();
+  WallClock::Simulate(sys_days(December / 24 / 2026));
+  Boot(11);
+  StepSeconds(2);
+  if (first.id == std::string_view("teaparty")) {
+    OpenShop();
+    Shop()->hide();
+  }
+  Player().ForceBattleIndex(16);  // Midwinter's advert is due now, whatever runs.
+  StepSeconds(2);
+  ASSERT_EQ(Running(), first.id);
+  const std::int64_t end = Player().getTimerZeroTime("sale").Seconds();
+  EXPECT_NEAR(SecondsLeft(end), first.length, 5);
+
+  Hub::Publish(Signals::PlayerMapEnter{});
+  StepSeconds(1);
+  const auto advert = FindFirst<UISaleAdvertScreen>();
+  ASSERT_TRUE(advert);
+  EXPECT_NEAR(SecondsShown(advert->Object()), SecondsLeft(end), 1);
+  advert->_closeButton->Click();
+  StepSeconds(1);
+  ASSERT_TRUE(Shop()->isVisible());
+  EXPECT_NEAR(SecondsShown(Shop()->Object()), SecondsLeft(end), 1);
+  EXPECT_EQ(Running(), first.id);
+  EXPECT_EQ(Player().stats.engagementLog.sales.size(), 1U);
+  EXPECT_EQ(LengthSaved(), first.length);
+
+  // The cloud's copy, further on, never met the sale: the sale on show keeps its end.
+  auto cloud = *Framework::Service::Get<Services::ISaveGameService>()->SaveData();
+  cloud.player = std::make_shared<Orvia::PlayerSaveData>(*cloud.player);
+  cloud.player->battleIndex += 1;
+  cloud.player->engagementLog.sales.clear();
+  std::erase_if(cloud.player->timers, [](const auto& timer) { return timer.id == "sale"; });
+  ASSERT_TRUE(Framework::Service::Get<Services::ISaveGameService>()->LoadRemote(
+      Orvia::Services::SaveGameServiceProvider::ToJson(cloud)));
+  StepFrames(1);
+  EXPECT_EQ(Running(), first.id);
+  EXPECT_EQ(Player().getTimerZeroTime("sale").Seconds(), end);
+
+  // The next run finds the same sale, with the same end.
+  Sales()->TestEndSale();
+  const auto nextRun = SceneObject::Create("Sales")->Add<SalesService>();
+  StepFrames(1);
+  ASSERT_TRUE(nextRun->ActiveSale());
+  EXPECT_EQ(nextRun->ActiveSale()->saleId, first.id);
+  EXPECT_EQ(Player().getTimerZeroTime("sale").Seconds(), end);
+  EXPECT_EQ(LengthSaved(), first.length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sales, OneSale,
+                         testing::Values(FirstSale{"midwinter", 172800}, FirstSale{"teaparty", 86400}),
+                         [](const auto& info) { return std::string(info.param.id); });
 
 }  // namespace

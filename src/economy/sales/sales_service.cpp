@@ -12,6 +12,7 @@
 #include "game/config/game_config_fields.h"
 #include "game/localisation/script_localization.h"
 #include "game/run.h"
+#include "game/save/save_game_service.h"
 #include "game/screens.h"
 #include "messaging/signals/economy.h"
 #include "online/notifications/notification_handler.h"
@@ -129,13 +130,36 @@ void SalesService::OnDisable() {
   CancelAllCalls();
 }
 
-// The save has been loaded by now, so a sale that was running carries on.
+// The save has been loaded by now, so a sale that was running carries on. The player has read it first,
+// and reads any later one first too.
 void SalesService::OnStart() {
+  Resume();
+  Service::Get<ISaveGameService>()->Register({}, {this, &SalesService::OnPlayerLoaded});
+}
+
+void SalesService::OnDestroy() {
+  Service::Try<ISaveGameService>(
+      [this](ISaveGameService& saves) { saves.Unregister({}, {this, &SalesService::OnPlayerLoaded}); });
+}
+
+void SalesService::Resume() {
   for (const SpecialEventEngagement& engagement : Engagements()) {
     if (engagement.eventType != SpecialEventTypes::Sale) continue;
     const SaleEvent* sale = FindSaleById(engagement.eventId);
     if (sale && IsEligible(*sale)) return RunUntil(*sale, EndOf(*sale, engagement));
   }
+}
+
+// A save taken up later in the run, the cloud's, brings its own log and timers. The sale on show keeps the
+// end that the player has been told, and its countdown is set to it again.
+void SalesService::OnPlayerLoaded(const Orvia::SaveGameData& /*data*/) {
+  if (!_activeSale) return Resume();
+  if (!FindEndOf(*_activeSale)) {
+    Engagements().push_back({_activeSale->saleId, SpecialEventTypes::Sale,
+                             _activeEnd.AddSeconds(-_activeSale->durationSeconds),
+                             Game::Player().BattleIndex()});
+  }
+  RunUntil(*_activeSale, *FindEndOf(*_activeSale));
 }
 
 void SalesService::OnUpdate() {
@@ -152,9 +176,10 @@ void SalesService::Tick() {
 
 // ---- Starting and ending
 
+// One sale at a time: a second would take the place of the first with an end of its own, and the first
+// would be back at the next start, so the player would be told of two ends to what looks like one sale.
 bool SalesService::TryTriggerSale(const SaleEvent& sale) {
-  const bool isActive = _activeSale && _activeSale->saleId == sale.saleId;
-  if (isActive || !IsEligible(sale)) return false;
+  if (_activeSale || !IsEligible(sale)) return false;
   StartSale(sale, false);
   return true;
 }
@@ -186,6 +211,7 @@ void SalesService::StartSale(SaleEvent sale, bool restart) {
 
 void SalesService::RunUntil(const SaleEvent& sale, EpochTimestamp end) {
   _activeSale = sale;
+  _activeEnd = end;
   Game::Player().setTimerZeroTime(timerId, end, sale.durationSeconds);
   CancelEndReminder();
   _saleReminder = Service::Get<Timing::IReminderService>()->ScheduleReminder(

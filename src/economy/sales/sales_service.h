@@ -18,6 +18,10 @@ class IReadOnlyKeyValueDataStore;
 class IRemoteConfigService;
 class UISaleAdvertScreen;
 
+namespace Orvia {
+struct SaveGameData;
+}
+
 namespace Signals {
 struct PurchaseApproved;
 }
@@ -40,7 +44,7 @@ class ISalesService {
 
   // Whether the player has come far enough, or spent enough, to be shown its advert.
   virtual bool ShouldTriggerSale(const SaleEvent& sale) const = 0;
-  // In place of any other.
+  // Only while no sale runs.
   virtual bool TryTriggerSale(const SaleEvent& sale) = 0;
   // Only a sale of the balance file that waits to be asked for.
   virtual bool TryTriggerSale(std::string_view saleId) = 0;
@@ -88,7 +92,10 @@ class SalesService final : public Component, public ISalesService {
   void OnStart() override;
   void OnUpdate() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
+  void Resume();
+  void OnPlayerLoaded(const Orvia::SaveGameData& data);
   void Tick();
   void RunUntil(const SaleEvent& sale, EpochTimestamp end);
   void CancelEndReminder();
@@ -103,6 +110,7 @@ class SalesService final : public Component, public ISalesService {
 
   Framework::BoolProperty _isRunningSale;
   std::optional<SaleEvent> _activeSale;
+  EpochTimestamp _activeEnd;
   std::optional<SaleEvent> _lastSale;
   std::vector<SaleEvent> _remoteSales;
   std::shared_ptr<Timing::Reminder> _saleReminder;
