@@ -48,6 +48,18 @@ TEST(SaveFormat, ASaveThatAGameWroteReadsAndWritesBackByteForByte) {
   EXPECT_EQ(ToJson(FromJson(*stored)), *stored);
 }
 
+// A save from before lines were kept has none, and gains none by being read and written again.
+TEST(SaveFormat, ALineOfSavesIsKeptWhereThereIsOne) {
+  using Line = Orvia::PlayerSaveData::SaveLine;
+  std::string onALine(kFullSave);
+  onALine.insert(onALine.find(R"("mapController")"),
+                 R"("saveLine":{"began":1700000000123,"saves":4,"branchedFromLine":1690000000000,)"
+                 R"("branchedFromSave":9},)");
+  EXPECT_EQ(ToJson(FromJson(onALine)), onALine);
+  EXPECT_EQ(FromJson(onALine).player->saveLine, (Line{1700000000123, 4, 1690000000000, 9}));
+  EXPECT_EQ(FromJson(kFullSave).player->saveLine, Line());
+}
+
 TEST(SaveFormat, WhatIsLeftOutHasADefault) {
   WallClock::Simulate(UtcTime(std::chrono::milliseconds(1'000'321)));
   const Orvia::SaveGameData data = FromJson(kLeastSave);
@@ -70,6 +82,7 @@ TEST(SaveFormat, RefusesWhatCannotBeTrusted) {
       {"claimedRewards", "[3]"},
       {"taskCompleteArray", R"({"TASK_A":1})"},
       {"quest", R"({"battleLog":{"data":"%%%"}})"},
+      {"saveLine", R"({"began":"today"})"},
   };
   for (const auto& [key, value] : faults) EXPECT_ANY_THROW(FromJson(With(key, value))) << key << value;
   EXPECT_ANY_THROW(FromJson("[]"));

@@ -71,6 +71,18 @@ struct PlayerSaveData {
     std::string contents;
   };
 
+  // The line of saves that this one carries on: when its device began the line, and how many saves the
+  // line has made. A line begins with a new player, with a save from before lines were kept, and with a
+  // cloud copy taken up, which it remembers as where it branched off.
+  struct SaveLine {
+    std::int64_t began = 0;  // UTC milliseconds; 0 for a save on no line
+    int saves = 0;
+    std::int64_t branchedFromLine = 0;
+    int branchedFromSave = 0;
+
+    bool operator==(const SaveLine&) const = default;
+  };
+
   Modules::Versioning::Version firstClientVersion;
   BattleStats currentBattle;
   int saveVersion = 0;
@@ -109,6 +121,7 @@ struct PlayerSaveData {
   LinkedAccount linkedAccount;
   std::vector<std::string> surveyIds;
   std::vector<ClaimedReward> claimedRewards;
+  SaveLine saveLine;  // Kept by the save service.
 };
 BOOST_DESCRIBE_STRUCT(PlayerSaveData::Card, (), (name, currentLevel, xp, shards))
 

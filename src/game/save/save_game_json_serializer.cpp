@@ -310,6 +310,20 @@ const Key<PlayerSaveData> kPlayerKeys[] = {
                                           reward["timestamp"].NearestInt64(), reward["contents"].String()});
        }
      }},
+    // Left out for a save on no line, which so reads and writes back as it was.
+    {"saveLine",
+     [](const PlayerSaveData& player) {
+       const PlayerSaveData::SaveLine& line = player.saveLine;
+       if (line.began == 0) return Json();
+       return Json(Json::Object{{"began", line.began},
+                                {"saves", line.saves},
+                                {"branchedFromLine", line.branchedFromLine},
+                                {"branchedFromSave", line.branchedFromSave}});
+     },
+     [](const Field& field, PlayerSaveData& player) {
+       player.saveLine = {field["began"].NearestInt64(), field["saves"].Int(),
+                          field["branchedFromLine"].NearestInt64(), field["branchedFromSave"].Int()};
+     }},
 };
 
 const Key<MapSaveData> kMapKeys[] = {
@@ -379,7 +393,9 @@ const Key<QuestSaveData> kQuestKeys[] = {
 template <class Part, std::size_t kCount>
 void WritePart(const Key<Part> (&keys)[kCount], const std::shared_ptr<Part>& part, Json& save) {
   if (!part) return;
-  for (const Key<Part>& key : keys) save.Set(key.name, key.write(*part));
+  for (const Key<Part>& key : keys) {
+    if (Json value = key.write(*part); !value.IsNull()) save.Set(key.name, std::move(value));
+  }
 }
 
 template <class Part, std::size_t kCount>

@@ -1,6 +1,8 @@
 #include "game/save/save_game_service_provider.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -15,6 +17,7 @@
 #include "messaging/signals/interface.h"
 #include "platform/device/data_folder.h"
 #include "platform/scene/frame.h"
+#include "platform/time/wall_clock.h"
 
 namespace Orvia::Services {
 namespace {
@@ -109,6 +112,30 @@ auto Progress(const SaveGameData& save) {
   return std::tuple(save.player->battleIndex, save.task->completedTasks.size(), save.player->gold);
 }
 
+using SaveLine = Orvia::PlayerSaveData::SaveLine;
+
+// Named by the moment it begins, apart from the lines it must not be taken for.
+std::int64_t NewLineName(std::initializer_list<std::int64_t> others) {
+  std::int64_t began = WallClock::Utc().time_since_epoch().count();
+  while (began == 0 || std::ranges::find(others, began) != others.end()) ++began;
+  return began;
+}
+
+SaveLine NextSaveOn(const SaveLine& line) {
+  if (line.began == 0 || line.saves == std::numeric_limits<int>::max()) return {NewLineName({line.began}), 1};
+  SaveLine next = line;
+  ++next.saves;
+  return next;
+}
+
+// Whether `later` carries on from `earlier`: on the same line and no earlier on it, or on a line that
+// branched off `earlier`'s at that save or after it.
+bool HasMovedOnFrom(const SaveLine& later, const SaveLine& earlier) {
+  if (earlier.began == 0) return false;
+  return (later.began == earlier.began && earlier.saves <= later.saves) ||
+         (later.branchedFromLine == earlier.began && earlier.saves <= later.branchedFromSave);
+}
+
 // Holds a flag up until it goes out of scope.
 class Raised {
  public:
@@ -154,6 +181,9 @@ SaveGameData SaveGameServiceProvider::ResolveConflicts(const SaveGameData& local
 }
 
 SaveGameData SaveGameServiceProvider::PickBestSave(const SaveGameData& a, const SaveGameData& b) {
+  // What was spent after a copy was made would otherwise lose to it, for the copy has more gold.
+  if (HasMovedOnFrom(b.player->saveLine, a.player->saveLine)) return b;
+  if (HasMovedOnFrom(a.player->saveLine, b.player->saveLine)) return a;
   return Progress(a) > Progress(b) ? a : b;
 }
 
@@ -236,8 +266,10 @@ void SaveGameServiceProvider::CreateLocal() {
 
 // From the last save, so that a part whose owner is in another scene is carried over.
 SaveGameData SaveGameServiceProvider::Generate(bool isNewUser) const {
+  const SaveLine line = _cachedLocalSaveGame ? _cachedLocalSaveGame->player->saveLine : SaveLine();
   SaveGameData data = _cachedLocalSaveGame ? *_cachedLocalSaveGame : SaveGameData::Create();
   _saveSubscribers(data, isNewUser);
+  data.player->saveLine = NextSaveOn(line);
   return data;
 }
 
@@ -325,6 +357,13 @@ bool SaveGameServiceProvider::LoadRemote(std::string_view jsonData) {
   _isNewUser = false;
   const bool merging = _cachedLocalSaveGame.has_value();
   const SaveGameData best = merging ? ResolveConflicts(*_cachedLocalSaveGame, remote) : remote;
+  // Taken up, the copy begins a line of this device's own, which remembers where it branched off: the
+  // device that made the copy may play on along its line, and so may this one.
+  if (best == remote) {
+    SaveLine& line = remote.player->saveLine;
+    const std::int64_t local = merging ? _cachedLocalSaveGame->player->saveLine.began : 0;
+    line = {NewLineName({line.began, local}), 1, line.began, line.saves};
+  }
   const bool written = SaveInternal(best, merging, merging ? "resolved conflicts" : "overridden");
   // Taken up even when the device cannot keep it, since the cloud still does.
   LoadInternal(best);

@@ -34,7 +34,8 @@ class SaveGameServiceProvider : public Component, public ::Services::ISaveGameSe
 
   // The result shares the winner's parts, so it equals the winner.
   static SaveGameData ResolveConflicts(const SaveGameData& local, const SaveGameData& remote);
-  // By battles won, then tasks done, then gold. A tie goes to b.
+  // A save made after the other, on its line or on one branched off it, wins; any other two are weighed by
+  // battles won, then tasks done, then gold. A tie goes to b.
   static SaveGameData PickBestSave(const SaveGameData& a, const SaveGameData& b);
 
   bool IsBusy() const { return _isSaving || _isLoading; }
