@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/sequence/quest.h"
+#include "battle/sequence/quest_system.h"
 #include "core/extensions/text.h"
 #include "game/creatures/creature_definition.h"
 #include "game/localisation/script_localization.h"
@@ -39,6 +41,26 @@ TEST(LoadingHints, ThatShowACreatureNameOnlyItsOwnSuit) {
         if (suit != own) EXPECT_EQ(body.find(suit.substr(0, suit.size() - 1)), body.npos) << body;
       }
     }
+  }
+}
+
+// A lesson's card comes after the battle whose tutorial teaches it, so that the two never follow each other.
+// The first battle is entered from the title, with no card.
+TEST(LoadingHints, ComeOnlyAfterTheBattleThatTeachesThem) {
+  BootGame();
+  const std::map<std::string, int> taughtIn{
+      {"Sets", 1}, {"Suits", 1}, {"Discard", 2}, {"Redeal", 3}, {"Multiplier", 4}};
+
+  const Json hints = HintsOfGroup("enterBattle");
+  for (const Json& hint : hints.Items()) {
+    const auto lesson = taughtIn.find(hint["name"].AsString());
+    if (lesson != taughtIn.end()) EXPECT_GT(hint["fromBattle"].AsInt(), lesson->second) << lesson->first;
+  }
+  int index = 0;
+  for (const Ref<Quest>& battle : Game::QuestSystem().EnumerateQuests()) {
+    const auto lesson = taughtIn.find(Extensions::TrimStart(battle->forcedEnterHint, "Hint_"));
+    if (lesson != taughtIn.end()) EXPECT_GT(index, lesson->second) << lesson->first;
+    ++index;
   }
 }
 
