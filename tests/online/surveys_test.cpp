@@ -2,6 +2,7 @@
 #include "core/storage/protected_key_value_data_store.h"
 #include "economy/rewards/reward_queue_service.h"
 #include "game/localisation/language_service.h"
+#include "game/localisation/script_localization.h"
 #include "messaging/signals/app.h"
 #include "online/online_settings.h"
 #include "online/surveys/aes256_encoder.h"
@@ -60,6 +61,10 @@ TEST_F(SurveysTest, AnsweringOnTheSitePaysOnceAndNeverLogsAKey) {
   EXPECT_FALSE(Surveys()->IsSurveyAvailable(id));
 
   StepSeconds(2);
+  // What the page says of the answer, the thanks after it must not contradict.
+  const std::string page = Sheets::Find(Sheets::Top())->message;
+  const std::string thanks = ScriptLocalization::Get("SURVEY_REWARD_MESSAGE");
+  if (page.find("not kept") != page.npos) EXPECT_EQ(thanks.find("safe"), thanks.npos) << thanks;
   Sheets::Choose(Sheets::Top(), 0);
   StepFrames(3);
   EXPECT_THAT(Player().surveys.servedIds, ElementsAre(id));

@@ -42,6 +42,8 @@ void GameBoard::OnUpdate() {
   _selectedCardsInHandCount = selectedCardsInHandCount();
   if (powerDialogueVisible) WobblePowerDialogue();
   PulseHatLights();
+  // An enemy leaves the count as it vanishes, whatever struck it: a meld, or a special in the player's turn.
+  if (phase == BattlePhases::Battling) ShowEnemyCount();
 }
 
 void GameBoard::updateBoard() {

@@ -324,8 +324,10 @@ Routine GameBoard::MoveOn(Ref<ObjectiveGroup> group) {
 }
 
 void GameBoard::ShowEnemyCount() {
-  if (const auto area = LevelAreaController::instance)
-    enemyCountText->text = std::to_string(area->enemyCount());
+  const auto area = LevelAreaController::instance;
+  if (!area) return;
+  if (std::string count = std::to_string(area->enemyCount()); enemyCountText->text != count)
+    enemyCountText->text = std::move(count);
 }
 
 }  // namespace Vantu
