@@ -89,10 +89,45 @@ TEST(SaveFormat, RefusesWhatCannotBeTrusted) {
   EXPECT_ANY_THROW(FromJson("null"));
 }
 
+// None of these was written by the game, and taking one in would save it back over the backup and the cloud.
+TEST(SaveFormat, RefusesANumberOutOfItsRange) {
+  const std::pair<const char*, const char*> faults[] = {
+      {"gold", "-5"},
+      {"battleIndex", "-1"},
+      {"gold", "1e12"},
+      {"pages", "2147483648"},
+      {"redeals", "-1"},
+      {"starRating", "6"},
+      {"boosts", R"({"zest":3000000000})"},
+      {"creatureUsages", R"({"orvia":-1})"},
+      {"cards", R"([{"name":"bat","xp":-1}])"},
+      {"chestRewards", R"({"4":"basic"})"},
+      {"lifetimeStats", R"({"goldEarned":1e12})"},
+      {"battleStats", R"({"turns":-3})"},
+      {"engagementLog", R"({"sales":[{"eventId":"tea","epochTime":-12}]})"},
+      {"rpgMapPositionX", "1e39"},
+      {"iapEngagementSecsAcc", "-1"},
+      {"lastTimePrizeWheelClaimed", "1e19"},
+      {"claimedRewards", R"([{"timestamp":-1}])"},
+      {"mapController", R"({"cameraDistance":-1e300})"},
+      {"quest", R"({"seed":2147483648})"},
+      {"saveLine", R"({"began":-1,"saves":1})"},
+  };
+  for (const auto& [key, value] : faults) EXPECT_ANY_THROW(FromJson(With(key, value))) << key << value;
+
+  const Orvia::SaveGameData edges = FromJson(With("gold", "2147483647"));
+  EXPECT_EQ(edges.player->gold, 2147483647);
+  EXPECT_EQ(FromJson(With("quest", R"({"seed":-2147483648})")).quest->seed, -2147483648);
+  EXPECT_EQ(
+      FromJson(With("lastTimePrizeWheelClaimed", "9223372036854775807")).player->lastPrizeWheelClaimUnixTime,
+      9223372036854775807);
+}
+
 TEST(SaveFormat, ForgivesWhatOlderSavesHold) {
   EXPECT_EQ(FromJson(With("firstClientVersion", R"("2.0.1-rc.1")")).player->firstClientVersion.ToString(),
             "2.0.1");
-  EXPECT_EQ(FromJson(With("gold", "-2.9")).player->gold, -2);
+  EXPECT_EQ(FromJson(With("gold", "2.9")).player->gold, 2);
+  EXPECT_EQ(FromJson(With("gold", "-0.5")).player->gold, 0);
   EXPECT_EQ(FromJson(With("timers", R"({"a":5,"b":"x","c":"7"})")).player->timers.size(), 1u);
   EXPECT_EQ(FromJson(With("cards", R"([{"name":"bat"},{"name":"bat"},{"name":"bat","xp":1}])"))
                 .player->cards.size(),

@@ -84,16 +84,21 @@ TEST_F(SaveService, ABrokenSaveGivesWayToTheBackup) {
   Start();
 
   const std::string whole = SaveText(80);
-  std::string wronglyTyped = whole;
-  wronglyTyped.replace(whole.find(":80"), 3, ":[]");
-  for (const std::string& broken : {whole.substr(0, whole.size() / 2), std::string(),
-                                    std::string("\xFF\0junk", 6), wronglyTyped, std::string(200'000, '[')}) {
+  const auto goldOf = [&](std::string_view value) {
+    std::string text = whole;
+    return text.replace(whole.find(":80"), 3, fmt::format(":{}", value));
+  };
+  std::string beforeTheFirstBattle = whole;
+  beforeTheFirstBattle.replace(whole.find(R"("battleIndex":0)"), 15, R"("battleIndex":-1)");
+  for (const std::string& broken :
+       {whole.substr(0, whole.size() / 2), std::string(), std::string("\xFF\0junk", 6), goldOf("[]"),
+        std::string(200'000, '['), goldOf("-5"), goldOf("1000000000000"), beforeTheFirstBattle}) {
     gold = 0;
     Put(Provider::SaveGamePath(), broken);
     EXPECT_TRUE(service->LoadLocal());
     EXPECT_EQ(gold, 70);
   }
-  EXPECT_EQ(log.Count("Reporting load failure of file " + Provider::SaveGamePath().string()), 5);
+  EXPECT_EQ(log.Count("Reporting load failure of file " + Provider::SaveGamePath().string()), 8);
 
   gold = 71;
   service->Save(false);
@@ -261,6 +266,16 @@ TEST_F(SaveService, WhatIsSpentAfterTheCloudsCopyStaysSpent) {
   service->Save(false, "spent");
   EXPECT_TRUE(service->LoadRemote(otherDevicesCopy));
   EXPECT_EQ(gold, 400);
+}
+
+// However far on it claims to be, a copy out of range would be saved here and uploaded back.
+TEST_F(SaveService, ACloudCopyOutOfRangeIsRefused) {
+  Put(Provider::SaveGamePath(), SaveText(500, 11));
+  Start();
+  EXPECT_FALSE(service->LoadRemote(SaveText(-5, 12)));
+  EXPECT_EQ(gold, 500);
+  EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 500);
+  EXPECT_THAT(uploads, IsEmpty());
 }
 
 TEST_F(SaveService, AMergeThatWasNotWrittenIsNoSuccess) {

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <tuple>
 
 #include "core/extensions/lists.h"
 #include "game/config/game_config.h"
@@ -25,8 +27,21 @@ using Strings = std::vector<std::string>;
   throw std::runtime_error(fmt::format("The save's \"{}\" {}.", key, complaint));
 }
 
-// One value of a save. It may be absent, but not of the wrong kind: reading garbled gold as 0 would overwrite
-// the player's progress, where refusing the file lets the backup take its place.
+// The values that a number of the save may take. One outside them was not written by the game, and is refused
+// as a wrong kind is: gold of -5 or a battle index of -1 taken in would be saved back over the backup and the
+// cloud's copy. Bounds are whole numbers, and a number may have a fraction, which is cut off.
+struct Range {
+  double least = 0;
+  double most = std::numeric_limits<int>::max();
+};
+
+// What the game counts: gold, battles won, levels, scores.
+constexpr Range kCount;
+constexpr Range kAnyInt{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+constexpr Range kStars{0, 5};
+
+// One value of a save. It may be absent, but not of the wrong kind nor out of its range: reading garbled gold
+// as 0 would overwrite the player's progress, where refusing the file lets the backup take its place.
 class Field {
  public:
   Field(std::string_view key, const Json& value) : _key(key), _value(value) {}
@@ -40,16 +55,30 @@ class Field {
     return *this;
   }
 
-  int Int(int fallback = 0) const { return Expect(&Json::IsNumber).AsInt(fallback); }
-  float Float() const { return Expect(&Json::IsNumber).AsFloat(); }
+  int Int(Range range = kCount, int fallback = 0) const {
+    if (!IsPresent()) return fallback;
+    return static_cast<int>(Within(range, std::trunc(Expect(&Json::IsNumber).AsDouble())));
+  }
+  // Any float but one too big for a float, or below the least.
+  float Float(double least = -std::numeric_limits<float>::max()) const {
+    if (!IsPresent()) return 0;
+    return static_cast<float>(
+        Within({least, std::numeric_limits<float>::max()}, Expect(&Json::IsNumber).AsDouble()));
+  }
   bool Bool() const { return Expect(&Json::IsBool).AsBool(); }
   std::string String(std::string_view fallback = {}) const {
     return Expect(&Json::IsString).AsString(fallback);
   }
 
-  std::int64_t NearestInt64() const {
+  // Seconds or milliseconds since 1970, none before it. One written with a fraction is rounded.
+  std::int64_t Time() const {
+    constexpr double kPastTheLast = 0x1p63;
     const Json& number = Expect(&Json::IsNumber);
-    return number.IsInteger() ? number.AsInt64() : Json(std::nearbyint(number.AsDouble())).AsInt64();
+    if (!IsPresent()) return 0;
+    const double seconds = number.AsDouble();
+    if (number.IsInteger() ? number.AsInt64() < 0 : !(seconds > -0.5 && seconds < kPastTheLast))
+      Refuse(_key, "is out of its range");
+    return number.IsInteger() ? number.AsInt64() : static_cast<std::int64_t>(std::nearbyint(seconds));
   }
 
   template <class T>
@@ -72,6 +101,11 @@ class Field {
   }
 
  private:
+  double Within(Range range, double value) const {
+    if (!(value >= range.least && value <= range.most)) Refuse(_key, "is out of its range");
+    return value;
+  }
+
   const Json& Expect(bool (Json::*isOfKind)() const) const {
     if (IsPresent() && !(_value.*isOfKind)()) Refuse(_key, "is of the wrong kind");
     return _value;
@@ -151,8 +185,8 @@ using PartOf = typename MemberOf<decltype(kMember)>::PartType;
 template <auto kMember>
 using ValueOf = typename MemberOf<decltype(kMember)>::ValueType;
 
-// A number, a flag or a text. A 64-bit number may have been written with a fraction, and is rounded.
-template <auto kMember>
+// A number, a flag or a text. A 64-bit number is a time; the others are held to the range.
+template <auto kMember, Range kRange = kCount>
 constexpr Key<PartOf<kMember>> Plain(const char* name) {
   using Part = PartOf<kMember>;
   return {name, [](const Part& part) { return Json(part.*kMember); },
@@ -161,16 +195,39 @@ constexpr Key<PartOf<kMember>> Plain(const char* name) {
             if constexpr (std::is_same_v<Value, bool>)
               part.*kMember = field.Bool();
             else if constexpr (std::is_same_v<Value, float>)
-              part.*kMember = field.Float();
+              part.*kMember = field.Float(kRange.least);
             else if constexpr (std::is_same_v<Value, std::int64_t>)
-              part.*kMember = field.NearestInt64();
+              part.*kMember = field.Time();
             else if constexpr (std::is_same_v<Value, std::string>)
               part.*kMember = field.String();
             else {
               static_assert(std::is_same_v<Value, int>, "a plain key is a flag, a number or a text");
-              part.*kMember = field.Int();
+              part.*kMember = field.Int(kRange);
             }
           }};
+}
+
+// The numbers of a record that is read field by field keep to their ranges as a plain key's do: its counts
+// and times are never negative, and none is too big for its field.
+template <class T>
+void CheckNumbers(const Field& record) {
+  if (!record.Raw().IsObject()) return;
+  const T shape{};
+  RecordDetail::ForEachField(shape, [&](const char* name, const auto& member) {
+    using Member = std::remove_cvref_t<decltype(member)>;
+    const Field field = record[name];
+    if constexpr (std::is_same_v<Member, int>) {
+      if (field.Raw().IsNumber()) std::ignore = field.Int();
+    } else if constexpr (std::is_same_v<Member, std::int64_t>) {
+      if (field.Raw().IsNumber()) std::ignore = field.Time();
+    } else if constexpr (requires { typename Member::value_type; }) {
+      if constexpr (boost::describe::has_describe_members<typename Member::value_type>::value) {
+        if (field.Raw().IsArray()) {
+          for (const Field& item : field.Items()) CheckNumbers<typename Member::value_type>(item);
+        }
+      }
+    }
+  });
 }
 
 // A record of the game's own, whose fields are named as its keys.
@@ -178,7 +235,10 @@ template <auto kMember>
 constexpr Key<PartOf<kMember>> Record(const char* name) {
   using Part = PartOf<kMember>;
   return {name, [](const Part& part) { return ::ToJson(part.*kMember); },
-          [](const Field& field, Part& part) { part.*kMember = field.Record<ValueOf<kMember>>(); }};
+          [](const Field& field, Part& part) {
+            CheckNumbers<ValueOf<kMember>>(field);
+            part.*kMember = field.Record<ValueOf<kMember>>();
+          }};
 }
 
 enum class Presence { Optional, Required };
@@ -238,13 +298,13 @@ const Key<PlayerSaveData> kPlayerKeys[] = {
     Plain<&PlayerSaveData::pages>("pages"),
     {"redeals", [](const PlayerSaveData& player) { return Json(player.redeals); },
      [](const Field& field, PlayerSaveData& player) {
-       player.redeals = field.IsPresent() ? field.Int() : Game::Config().Data().player.startRedeals;
+       player.redeals = field.Int(kCount, Game::Config().Data().player.startRedeals);
      }},
     Plain<&PlayerSaveData::bonusTurns>("bonusTurns"),
     Plain<&PlayerSaveData::chestSequence>("chestSequence"),
     Plain<&PlayerSaveData::battleIndex>("battleIndex"),
     Plain<&PlayerSaveData::displayName>("displayName"),
-    Plain<&PlayerSaveData::starRating>("starRating"),
+    Plain<&PlayerSaveData::starRating, kStars>("starRating"),
     {"linkedAccount",
      [](const PlayerSaveData&) { return Json(Json::Object{}); },  // A token is never written.
      [](const Field& field, PlayerSaveData& player) {
@@ -273,6 +333,7 @@ const Key<PlayerSaveData> kPlayerKeys[] = {
        for (const Field& chest : field.Members()) {
          const std::optional<int> slot = ParseDecimal<int>(chest.Key());
          if (!slot) Refuse("chestRewards", "has a slot that is no number");
+         if (*slot < 0 || *slot >= Player::kChestSlots) Refuse("chestRewards", "has a slot out of its range");
          player.chestRewards.push_back({*slot, chest.String()});
        }
      }},
@@ -306,8 +367,8 @@ const Key<PlayerSaveData> kPlayerKeys[] = {
      [](const Field& field, PlayerSaveData& player) {
        for (const Field& item : field.Items()) {
          const Field reward = item.Required();
-         player.claimedRewards.push_back({reward["type"].String("unknown"),
-                                          reward["timestamp"].NearestInt64(), reward["contents"].String()});
+         player.claimedRewards.push_back(
+             {reward["type"].String("unknown"), reward["timestamp"].Time(), reward["contents"].String()});
        }
      }},
     // Left out for a save on no line, which so reads and writes back as it was.
@@ -321,8 +382,8 @@ const Key<PlayerSaveData> kPlayerKeys[] = {
                                 {"branchedFromSave", line.branchedFromSave}});
      },
      [](const Field& field, PlayerSaveData& player) {
-       player.saveLine = {field["began"].NearestInt64(), field["saves"].Int(),
-                          field["branchedFromLine"].NearestInt64(), field["branchedFromSave"].Int()};
+       player.saveLine = {field["began"].Time(), field["saves"].Int(), field["branchedFromLine"].Time(),
+                          field["branchedFromSave"].Int()};
      }},
 };
 
@@ -380,7 +441,7 @@ const Key<QuestSaveData> kQuestKeys[] = {
      [](const Field& quest, QuestSaveData& quests) {
        // A save without a seed gets one from the clock.
        const auto millisecond = WallClock::Local().time_since_epoch() % std::chrono::seconds(1);
-       quests.seed = quest["seed"].Int(static_cast<int>(millisecond.count()));
+       quests.seed = quest["seed"].Int(kAnyInt, static_cast<int>(millisecond.count()));
 
        const Field log = quest["battleLog"];
        if (!log.IsPresent()) return;
