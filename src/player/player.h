@@ -61,6 +61,8 @@ class Player : public Tracked {
 
   static constexpr int maxTeamMembers = 4;
   static constexpr int kChestSlots = 4;
+  // The timer whose zero time is the moment that the lives are full again.
+  static constexpr const char* kLivesTimer = "lives";
   static constexpr Modules::Versioning::Version DefaultClientVersion{1, 0, 0};
 
   Player();
@@ -420,6 +422,8 @@ class Player : public Tracked {
 
   void SetSecondsUntilFullLives(std::int64_t seconds);
   std::int64_t WithinLength(Name key, std::int64_t zeroTime, std::int64_t now) const;
+  // The longest that one of the player's own timers can run, which a save cannot lengthen.
+  std::optional<std::int64_t> LongestTimer(Name key) const;
   static std::int64_t Now();
 
   void TakeUpBattleDisplay();

@@ -8,11 +8,6 @@
 #include "player/player.h"
 
 namespace Vantu {
-namespace {
-
-constexpr const char* kLivesTimer = "lives";
-
-}  // namespace
 
 void Player::increaseGold(int amount) {
   if (amount == 0) return;

@@ -143,7 +143,8 @@ void Player::ApplyCards(const PlayerSaveData& file) {
   }
 }
 
-// A save from before timers kept their lengths gives each what it has left.
+// A save from before timers kept their lengths gives each what it has left. Neither that nor a saved length
+// makes one of the player's own timers run longer than it can: a chest of an hour is never a century away.
 void Player::ApplyTimers(const PlayerSaveData& file) {
   const auto& notifications = file.timerNotifications;
   for (const auto& [id, endTime] : file.timers) {
@@ -153,9 +154,11 @@ void Player::ApplyTimers(const PlayerSaveData& file) {
     } else {
       setTimerZeroTime(id, endTime, notification->message);
     }
-    const auto length = std::ranges::find(file.timerLengths, id, &PlayerSaveData::TimerLength::id);
-    if (length != file.timerLengths.end() && hasTimer(id))
-      realTimerLengths.Set(id, std::max<std::int64_t>(length->seconds, 0));
+    std::int64_t* length = realTimerLengths.Find(id);
+    if (!length) continue;
+    const auto saved = std::ranges::find(file.timerLengths, id, &PlayerSaveData::TimerLength::id);
+    if (saved != file.timerLengths.end()) *length = std::max<std::int64_t>(saved->seconds, 0);
+    if (const std::optional<std::int64_t> longest = LongestTimer(id)) *length = std::min(*length, *longest);
   }
 }
 

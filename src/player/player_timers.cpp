@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "economy/chests/chest_generator.h"
 #include "economy/rules/countdowns.h"
 #include "game/config/game_config.h"
 #include "game/localisation/script_localization.h"
@@ -55,6 +56,17 @@ std::int64_t Player::WithinLength(Name key, std::int64_t zeroTime, std::int64_t 
   const Countdowns::Countdown held = Countdowns::HeldToLength({.zeroTime = zeroTime, .length = *length}, now);
   *length = held.length;
   return held.zeroTime;
+}
+
+// A chest's unlock time, for the chest in its slot: a slot with none has nothing to unlock.
+std::optional<std::int64_t> Player::LongestTimer(Name key) const {
+  if (key == kLivesTimer) return std::int64_t{MaxLives()} * SecondsPerLife();
+  for (int slot = 0; slot < kChestSlots; ++slot) {
+    if (key != ChestTimer(slot)) continue;
+    const std::optional<std::string> kind = getChestReward(slot);
+    return kind ? ScriptHelpers::ChestSetting(*kind, "unlock_time") : 0;
+  }
+  return std::nullopt;
 }
 
 std::int64_t Player::Now() { return EpochTimestamp(WallClock::Local()).Seconds(); }

@@ -35,13 +35,21 @@ TEST(Countdowns, ShowTheirLargestUnitAndPriceEachTenMinutesBegun) {
     std::int64_t seconds;
     Duration duration;
     const char* term;
-    int gold;
+    std::int64_t gold;
   };
   const Case cases[]{
-      {0, {0, 0, 0}, "TIME_SECONDS", 0},      {59, {0, 0, 59}, "TIME_SECONDS", 100},
-      {60, {0, 1, 0}, "TIME_MINUTES", 100},   {600, {0, 10, 0}, "TIME_MINUTES", 100},
-      {601, {0, 10, 1}, "TIME_MINUTES", 200}, {3599, {0, 59, 59}, "TIME_MINUTES", 600},
-      {3600, {1, 0, 0}, "TIME_HOURS", 600},   {90061, {25, 1, 1}, "TIME_HOURS", 15100},
+      {0, {0, 0, 0}, "TIME_SECONDS", 0},
+      {59, {0, 0, 59}, "TIME_SECONDS", 100},
+      {60, {0, 1, 0}, "TIME_MINUTES", 100},
+      {600, {0, 10, 0}, "TIME_MINUTES", 100},
+      {601, {0, 10, 1}, "TIME_MINUTES", 200},
+      {3599, {0, 59, 59}, "TIME_MINUTES", 600},
+      {3600, {1, 0, 0}, "TIME_HOURS", 600},
+      {90061, {25, 1, 1}, "TIME_HOURS", 15100},
+      {-1, {-1, 59, 59}, "TIME_MINUTES", 0},
+      // Past 2^24 seconds a single-precision sum loses whole seconds, and then whole hours.
+      {16'777'259, {4660, 20, 59}, "TIME_HOURS", 2'796'300},
+      {1'000'000'000'000'000'000, {277'777'777'777'777, 46, 40}, "TIME_HOURS", 166'666'666'666'666'700},
   };
   for (const Case& c : cases) {
     const Duration duration = Split(c.seconds);

@@ -206,6 +206,37 @@ TEST(PlayerSave, ALoadUndoesWhatWasNotSaved) {
   EXPECT_EQ(ScriptLocalization::Get("GREETING"), "Dear Ada");
 }
 
+// A chest's timer runs no longer than the chest takes to unlock, and the lives' no longer than they take to
+// fill, whatever the save says of either.
+TEST(PlayerSave, TimersFromTheSaveAreHeldToTheirLength) {
+  constexpr std::int64_t kFarOff = 1'000'000'000'000'000'000;
+  Player& player = BootFrom(fmt::format(
+      R"("battleIndex":4,"cards":[],"team":[],"chestRewards":{{"0":"basic","1":"gold"}},)"
+      R"("timers":{{"PrizeChest0":"{0}","PrizeChest1":"{0}","PrizeChest2":"{0}","lives":"{0}","tea":"{0}"}},)"
+      R"("timerlengths":{{"PrizeChest1":"{0}","tea":"{0}"}})",
+      kFarOff));
+  const auto unlockTime = [](std::string_view kind) {
+    return Game::Config().getInt(fmt::format("chests.{}.unlock_time", kind));
+  };
+  EXPECT_EQ(player.getTimerSecondsRemaining("PrizeChest0"), unlockTime("basic"));
+  EXPECT_EQ(player.getTimerSecondsRemaining("PrizeChest1"), unlockTime("gold"));
+  // Its slot has no chest, so there is nothing to wait for; another chest may unlock.
+  EXPECT_EQ(player.getTimerSecondsRemaining("PrizeChest2"), 0);
+  EXPECT_EQ(player.getTimerSecondsRemaining("lives"),
+            std::int64_t{player.MaxLives()} * player.SecondsPerLife());
+  EXPECT_EQ(player.Energy(), 0);
+  // A timer that is not the player's own keeps the length it was saved with.
+  EXPECT_GT(player.getTimerSecondsRemaining("tea"), kFarOff / 2);
+
+  player.savePlayerData(false);
+  const Orvia::PlayerSaveData saved = OnDisk();
+  const auto zeroTime = [&](std::string_view id) {
+    return std::ranges::find(saved.timers, id, &Orvia::PlayerSaveData::Timer::id)->epochEndTime;
+  };
+  EXPECT_LT(zeroTime("PrizeChest0"), kFarOff / 2);
+  EXPECT_LT(zeroTime("lives"), kFarOff / 2);
+}
+
 TEST(PlayerSave, AnOldSaveIsMadeWhole) {
   Player& player =
       BootFrom(R"("battleIndex":3, "playerLevel":1, "gold":9, "linkedAccount":{"fbUserToken":"secret"},

@@ -20,7 +20,7 @@ namespace Vantu {
 
 namespace {
 
-std::string Price(int gold) { return fmt::format("<sprite name=coin>{}", gold); }
+std::string Price(std::int64_t gold) { return fmt::format("<sprite name=coin>{}", gold); }
 
 }  // namespace
 

@@ -8,9 +8,19 @@
 namespace Vantu::Countdowns {
 namespace {
 
-std::int64_t WholeSixties(std::int64_t count) {
-  return static_cast<std::int64_t>(std::floor(static_cast<float>(count) / 60));
+// Whole numbers, where the timers were once divided in single precision: the two agree to the second below
+// 2^24 seconds (194 days), and past that only whole numbers still give a time that reads.
+std::int64_t FloorDivide(std::int64_t count, std::int64_t by) {
+  const std::int64_t quotient = count / by;
+  return count % by != 0 && count < 0 ? quotient - 1 : quotient;
 }
+
+std::int64_t CeilDivide(std::int64_t count, std::int64_t by) {
+  const std::int64_t quotient = count / by;
+  return count % by != 0 && count > 0 ? quotient + 1 : quotient;
+}
+
+std::int64_t WholeSixties(std::int64_t count) { return FloorDivide(count, 60); }
 
 }  // namespace
 
@@ -37,10 +47,10 @@ std::string TermFor(const Duration& duration, bool longhand) {
   return term;
 }
 
-int InstantFinishCost(std::int64_t seconds) {
-  constexpr float kStepSeconds = 600;
-  constexpr double kGoldPerStep = 100;
-  return Math::TruncateToInt(std::ceil(static_cast<float>(seconds) / kStepSeconds) * kGoldPerStep);
+std::int64_t InstantFinishCost(std::int64_t seconds) {
+  constexpr std::int64_t kStepSeconds = 600;
+  constexpr std::int64_t kGoldPerStep = 100;
+  return CeilDivide(seconds, kStepSeconds) * kGoldPerStep;
 }
 
 int LivesLeft(std::int64_t secondsUntilFull, int secondsPerLife, int maxLives) {

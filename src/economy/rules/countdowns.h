@@ -24,14 +24,14 @@ struct Duration {
   std::int64_t minutes = 0;
   std::int64_t seconds = 0;
 };
-// In single precision, as the timers have always been shown.
+// Hours are not folded into days, and a negative count keeps the minutes and seconds from 0 to 59.
 Duration Split(std::int64_t seconds);
 // The translation term for a duration in its largest unit: "TIME_HOURS", "TIME_MINUTES" or "TIME_SECONDS",
 // with "_LONG" for the long form.
 std::string TermFor(const Duration& duration, bool longhand);
 
 // In gold: 100 for every ten minutes begun.
-int InstantFinishCost(std::int64_t seconds);
+std::int64_t InstantFinishCost(std::int64_t seconds);
 
 // The lives refill one at a time along a single countdown to full. A life part refilled is not yet a life.
 int LivesLeft(std::int64_t secondsUntilFull, int secondsPerLife, int maxLives);

@@ -19,7 +19,7 @@ std::string RealTimer::convertSecondsToPrettyString(std::int64_t seconds, bool l
                                   {"SECONDS", fmt::format("{:02}", duration.seconds)}});
 }
 
-int RealTimer::convertSecondsToInstantFinishCost(std::int64_t seconds) {
+std::int64_t RealTimer::convertSecondsToInstantFinishCost(std::int64_t seconds) {
   return Countdowns::InstantFinishCost(seconds);
 }
 

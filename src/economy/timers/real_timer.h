@@ -22,7 +22,7 @@ class RealTimer : public Component {
   // In the player's language, and in its largest units.
   static std::string convertSecondsToPrettyString(std::int64_t seconds, bool longhand);
   // In gold.
-  static int convertSecondsToInstantFinishCost(std::int64_t seconds);
+  static std::int64_t convertSecondsToInstantFinishCost(std::int64_t seconds);
 
   // With none, the time is kept here alone.
   std::string uniqueID;
@@ -42,7 +42,9 @@ class RealTimer : public Component {
   std::string getTimerAsPrettyString() const {
     return convertSecondsToPrettyString(getTimerInSeconds(), true);
   }
-  int getTimerInstantFinishCost() const { return convertSecondsToInstantFinishCost(getTimerInSeconds()); }
+  std::int64_t getTimerInstantFinishCost() const {
+    return convertSecondsToInstantFinishCost(getTimerInSeconds());
+  }
 
   // A bubble that floats above this object on the map.
   void createTimerPopUp();
