@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "content/kit/screens.h"
@@ -118,6 +120,25 @@ TEST(Toast, TheSameMessageOnlyStaysLonger) {
   EXPECT_GT(toast->_canvasGroup->alpha, 0.9f);
   StepSeconds(0.6f);
   EXPECT_FALSE(toast->Object()->IsActive());
+}
+
+// It fades from what it showed while it stayed, and is put away only once it has faded.
+TEST(Toast, LeavesWithoutFlashingBackToFullOpacity) {
+  BootGame();
+  const auto toast = FindFirst<UINotificationPopupScreen>(Inactive::Include);
+  Hub::Publish(Signals::ShowNotificationPopup{"Tea", 1});
+  StepSeconds(0.5f);
+  const float staying = toast->_canvasGroup->alpha;
+  ASSERT_GT(staying, 0.9f);
+
+  std::vector<float> leaving;
+  for (int frame = 0; frame < 300 && toast->Object()->IsActive(); ++frame) {
+    leaving.push_back(toast->_canvasGroup->alpha);
+    StepFrames(1);
+  }
+  ASSERT_FALSE(toast->Object()->IsActive());
+  for (const float opacity : leaving) EXPECT_LE(opacity, staying);
+  EXPECT_EQ(leaving.back(), 0);
 }
 
 TEST(FullscreenPanel, AnInterruptedMoveNeverReportsArriving) {

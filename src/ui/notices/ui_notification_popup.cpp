@@ -49,14 +49,18 @@ Routine UINotificationPopupScreen::AppearAndStay() {
   co_await Disappear();
 }
 
+// The first step is a frame's worth of the way out, so the popup never falls back to full opacity as it
+// starts to leave; it is put away on the frame after it has faded.
 Routine UINotificationPopupScreen::Disappear() {
   constexpr float kSeconds = 0.35f;
   constexpr float kSwell = 0.05f;
-  co_await Over(kSeconds, [this](float t) {
-    popupRT->SetLocalScale(1 + kSwell * (1 - std::pow(1 - t, 3.f)));
-    popupRT->SetAnchoredPosition({0, Math::Lerp(_showYOffset, _hideYOffset, _showOffsetCurve.Evaluate(t))});
-    SetOpacity(std::pow(1 - t, 5.f));
-  });
+  for (float gone = 0; gone < 1; co_await NextFrame()) {
+    gone = Math::Clamp01(gone + Time::Delta() / kSeconds);
+    popupRT->SetLocalScale(1 + kSwell * (1 - std::pow(1 - gone, 3.f)));
+    popupRT->SetAnchoredPosition(
+        {0, Math::Lerp(_showYOffset, _hideYOffset, _showOffsetCurve.Evaluate(gone))});
+    SetOpacity(std::pow(1 - gone, 5.f));
+  }
   _isPresenting = false;
   popupRT->SetActive(false);
   Object()->SetActive(false);
