@@ -12,6 +12,8 @@
 #include "map/village/day_night_controller.h"
 #include "map/village/decoration_picking.h"
 #include "map/village/fog_of_war.h"
+#include "map/village/map_companions.h"
+#include "map/village/map_object.h"
 #include "map/village/map_page_loader.h"
 #include "map/village/rpg_map_controller.h"
 #include "map/village/rpg_map_forced_popups.h"
@@ -198,6 +200,34 @@ TEST_F(Map, RollsAwayTheCloudsOfOneQuarterOnly) {
   StepSeconds(2.1f);
   EXPECT_EQ(cloudsOver("Fog_Chapter02"), 0);
   EXPECT_GT(cloudsOver("Fog_Chapter03"), 5);
+}
+
+// The lift rides in the vertex colours, every channel in world units as the positions are; an animated
+// picture's stays in its own.
+TEST(MapPictures, CarryTheirLiftInTheirVertexColours) {
+  BootGame();
+  const Node picture = SceneObject::Create("Well");
+  picture->SetActive(false);
+  picture->Add<MapQuadRenderer>();
+  picture->Add<MapObject>()->verticalOffset = 30;
+  picture->SetActive(true);
+  const Node flame = SceneObject::Create("Flame");
+  flame->Add<MeshRenderer>();
+  const auto flicker = flame->Add<MapObjectAnimatedFX>();
+  flicker->verticalOffset = 2;
+  flicker->onComplete = MapObjectAnimatedFX::CompleteStatus::Loop;
+  StepFrames(1);
+
+  const auto expectShades = [](const Node& object, Color shade) {
+    const std::vector<Vertex>& vertices = object->Get<MeshRenderer>()->mesh.vertices;
+    ASSERT_EQ(vertices.size(), 5u);
+    for (const Vertex& vertex : vertices) {
+      EXPECT_FLOAT_EQ(vertex.color.r, shade.r);
+      EXPECT_FLOAT_EQ(vertex.color.a, shade.a);
+    }
+  };
+  expectShades(picture, {0.3f, 0.3f, 0.3f, 0.01f});
+  expectShades(flame, {2, 2, 2, 1});
 }
 
 TEST(SunAndMoon, FullBrightnessMayLieAcrossMidnightFromSunriseOrSunset) {

@@ -49,8 +49,8 @@ void MapQuadRenderer::Draw(Painter& painter) {
   painter.Draw(upright, mesh.indices, lean, BrushWith(texture));
 }
 
-Mesh MakeMapQuad(Vec2 size, float lift, Vec3 objectScale) {
-  const Color shade{lift, lift, lift, 1};
+Mesh MakeMapQuad(Vec2 size, float lift, Vec3 objectScale, float shadeAlpha) {
+  const Color shade{lift, lift, lift, shadeAlpha};
   const float half = size.x / 2;
   Mesh quad;
   for (const Vec2 corner : {Vec2(-half, size.y), Vec2(half, size.y), Vec2(half, 0), Vec2(-half, 0)}) {
@@ -98,7 +98,8 @@ void MapObject::updateMesh(bool /*recreateMesh*/) {
     TheRenderer->texture = atlasRegion.texture;
   }
 
-  Mesh quad = MakeMapQuad(size * scale, verticalOffset * scale, Object()->LocalScale());
+  // All four channels of the colour are in world units, as the positions are.
+  Mesh quad = MakeMapQuad(size * scale, verticalOffset * scale, Object()->LocalScale(), scale);
   for (std::size_t i = 0; i < std::min(newUV.size(), quad.vertices.size()); ++i)
     quad.vertices[i].uv = newUV[i];
   TheRenderer->mesh = std::move(quad);

@@ -24,8 +24,9 @@ class MapQuadRenderer final : public MeshRenderer {
 };
 
 // The quad that all map pictures share, in world units: top left, top right, bottom right, bottom left, and a
-// point behind the top that only widens its bounds. It has no texture coordinates yet.
-Mesh MakeMapQuad(Vec2 size, float lift, Vec3 objectScale);
+// point behind the top that only widens its bounds. It has no texture coordinates yet. Its vertex colours
+// carry the lift, with the alpha given: a picture's shader reads them in its own scale.
+Mesh MakeMapQuad(Vec2 size, float lift, Vec3 objectScale, float shadeAlpha = 1);
 
 class MapObject : public Component {
  public:
