@@ -103,6 +103,8 @@ TEST_F(BattleScreens, TheCardsDraggedToTheFrontFightForOnePayment) {
   Hub::Subscribe<Signals::TeamSelected>(this,
                                         [&](const Signals::TeamSelected& chosen) { lineup = chosen.lineup; });
   const int energy = Game::Player().Energy();
+  bool lateCall = false;
+  spinner->After(0.5f, [&] { lateCall = true; });
   Tap("PlayDialog/Play");
   Tap("PlayDialog/Play");
   EXPECT_EQ(lineup[0], &twin);
@@ -110,6 +112,8 @@ TEST_F(BattleScreens, TheCardsDraggedToTheFrontFightForOnePayment) {
   EXPECT_EQ(Game::Player().Energy(), energy - Game::Config().Data().costs.battleEnergy);
   EXPECT_TRUE(StepUntil([&] { return !spinner->UI()->IsVisible(); }, 2));
   EXPECT_EQ(ModalDialog::VisibleCount(), 0);
+  StepSeconds(1);
+  EXPECT_FALSE(lateCall);  // It was pending when Play was pressed.
 }
 
 TEST_F(BattleScreens, AVictoryIsBankedAtOnceAndCannotBeQuit) {

@@ -74,6 +74,8 @@ Routine UITeamSpinnerController::SendTeamIn() {
   const std::vector<CardView> team = _ui->SelectedCards();
   std::vector<Ref<Vantu::Card>> lineup;
   for (const CardView view : team) lineup.push_back(view->card);
+  // Nothing asked for while choosing may go off once the team is on its way.
+  CancelAllCalls();
   Hub::Publish(Signals::TeamSelected(lineup));
 
   _animator->Commit();
