@@ -19,6 +19,7 @@
 #include "platform/widgets/widgets.h"
 #include "screens/cards/ui_creature_book.h"
 #include "screens/cards/ui_new_card_unlock_screen.h"
+#include "screens/cards/ui_playable_character_card_charge.h"
 #include "screens/cards/ui_team_inspector.h"
 #include "screens/cards/ui_team_inspector_card.h"
 #include "screens/map/ui_decoration_screen.h"
@@ -263,6 +264,22 @@ TEST_F(MapScreens, ABoostIsSoldOnTheTermsShown) {
   Tap("CreatureBook", "Buy");
   EXPECT_EQ(player->getBoostCount("BoostJokers"), 3);
   EXPECT_EQ(player->getGold(), 0);
+}
+
+// A tile that may not be chosen dims its charge, and lights it again when it may.
+TEST(ChargeOverlay, IsDimmedWhileNotEnabled) {
+  BootGame();
+  const Node tile = SceneObject::Create("Tile");
+  tile->SetActive(false);
+  const auto overlay = tile->Add<Image>();
+  const auto charge = tile->Add<UIPlayableCharacterCardCharge>();
+  charge->_chargeOverlay = overlay;
+  tile->SetActive(true);
+
+  charge->IsEnabled = false;
+  EXPECT_EQ(overlay->color, Color::Grey(0.25f));
+  charge->IsEnabled = true;
+  EXPECT_EQ(overlay->color, Color::White());
 }
 
 }  // namespace

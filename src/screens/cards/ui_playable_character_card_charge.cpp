@@ -6,7 +6,8 @@
 
 void UIPlayableCharacterCardCharge::OnEnable() {
   Follow(IsCharged, [this](bool charged) { OnToggleCharged(charged); });
-  Follow(IsLit, [this](bool lit) { _chargeOverlay->color = lit ? Color::White() : Color::Grey(0.25f); });
+  Follow(IsEnabled,
+         [this](bool enabled) { _chargeOverlay->color = enabled ? Color::White() : Color::Grey(0.25f); });
   Follow(_chargeIntensity, [this](float value) { _chargeOverlay->material.SetFloat("_Intensity", value); });
 }
 

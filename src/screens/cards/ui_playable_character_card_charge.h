@@ -19,8 +19,8 @@ class UIPlayableCharacterCardCharge : public ListeningComponent {
   void PlayChargeAnimation();
 
   Framework::BoolProperty IsCharged;
-  // Off, it is dimmed.
-  Framework::BoolProperty IsLit{true};
+  // Off, it is dimmed. It hides Component::IsEnabled(), which is still there through a Component.
+  Framework::BoolProperty IsEnabled{true};
 
   Ref<Vantu::AnimatedFX> _chargeOverlayEffect;
   Ref<Image> _chargeOverlay;
