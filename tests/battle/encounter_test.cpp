@@ -30,7 +30,7 @@ struct Pocket : Tracked {
 class Encounters : public Skirmish {
  protected:
   static void KillAndGather(Enemy enemy) {
-    enemy->killEnemy();
+    EXPECT_FALSE(enemy->killEnemy());
     EXPECT_TRUE(StepUntil([&] { return !enemy; }));
     EXPECT_TRUE(StepUntil([] { return Item::getVisibleItemsCount() == 0; }));
   }

@@ -109,8 +109,9 @@ class ObjectiveEnemy : public ObjectiveEntity {
   // Lengthens the meter without filling it.
   void upgradeHealthToBossStatus(float multiplier);
   void setHealthUpToDate() { healthUpToDate = true; }
-  // It bursts, drops its loot and is destroyed, all in its own time.
-  void killEnemy();
+  // It bursts, drops its loot and is destroyed, all in its own time. Always false: nothing waits on a kill,
+  // and a second kill does nothing.
+  bool killEnemy();
   void createDroppedItems();
 
   // ---- As a target

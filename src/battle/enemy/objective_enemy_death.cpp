@@ -32,8 +32,8 @@ bool IsFoughtForAPage() {
 
 }  // namespace
 
-void ObjectiveEnemy::killEnemy() {
-  if (defeated) return;
+bool ObjectiveEnemy::killEnemy() {
+  if (defeated) return false;
   stats->health = 0;
   defeated = true;
 
@@ -44,6 +44,7 @@ void ObjectiveEnemy::killEnemy() {
   }
   cleanup();
   StartRoutine(explodeIntoDust());
+  return false;
 }
 
 Routine ObjectiveEnemy::explodeIntoDust() {
