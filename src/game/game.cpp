@@ -2,6 +2,7 @@
 // life of the app are made by start-up (startup/residents.cpp), and each screen by the folder that owns it.
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/extensions/text.h"
 #include "game/creatures/creature_definition.h"
@@ -30,10 +31,18 @@ const CreatureDefinition* FindCreatureWhere(auto test) {
 }  // namespace
 
 DevicePrefsKeyValueDataStore& deviceSpecificDataStore() {
-  using Extensions::ReplaceWhitespacesWith;
-  static DevicePrefsKeyValueDataStore store(ReplaceWhitespacesWith(Company, "_") + "/" +
-                                            ReplaceWhitespacesWith(Title, "_"));
+  static DevicePrefsKeyValueDataStore store(DeviceStorePrefix(Company, Title));
   return store;
+}
+
+// Each blank, where a run of them was once one "_": our own names have no run, so no stored key has moved.
+std::string DeviceStorePrefix(std::string_view company, std::string_view title) {
+  const auto underscored = [](std::string_view name) {
+    std::string text(name);
+    std::ranges::replace_if(text, [](unsigned char letter) { return std::isspace(letter) != 0; }, '_');
+    return text;
+  };
+  return underscored(company) + "/" + underscored(title);
 }
 
 Framework::Feature& debugMode() { return Framework::Features::Get("DebugMode"); }

@@ -70,7 +70,9 @@ void setQuestSystem(Vantu::QuestSystem& system);
 void setPlayer(Vantu::Player& player);
 
 inline MessageHub& Signals() { return Hub::Live(); }
+// Under the prefix of the maker's name and the game's, each with every blank made "_".
 DevicePrefsKeyValueDataStore& deviceSpecificDataStore();
+std::string DeviceStorePrefix(std::string_view company, std::string_view title);
 Framework::Feature& debugMode();
 inline GameMetrics metrics;
 inline Orvia::GameContextRegistry contexts;

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "analytics/analytics_service.h"
+#include "core/storage/device_prefs_key_value_data_store.h"
 #include "game/config/game_config.h"
 #include "game/device/haptic_service.h"
 #include "game/run.h"
 #include "game/save/save_game_service_provider.h"
 #include "game/scene.h"
 #include "platform/device/haptics.h"
+#include "platform/device/preferences.h"
 #include "platform/input/input_feed.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
@@ -22,6 +24,13 @@ namespace {
 using namespace Vantu;
 using Saves = Orvia::Services::SaveGameServiceProvider;
 using testing::HasSubstr;
+
+// Every blank of either name becomes "_", and the keys that players already have stay where they are.
+TEST(StartUp, TheDevicesValuesAreKeptUnderTheMakersAndTheGamesNames) {
+  EXPECT_EQ(Game::DeviceStorePrefix("Two  Owls", "Tea\tTime"), "Two__Owls/Tea_Time");
+  Game::deviceSpecificDataStore().Set("Music/Mute", true);
+  EXPECT_EQ(Preferences::GetInt("Halvorn/Orvia_Sorvane/Music/Mute"), 1);
+}
 
 TEST(StartUp, AFirstRunMakesASaveAndEndsCleanly) {
   LogCapture log;
