@@ -9,7 +9,9 @@
 #include "game/save/save_game_service_provider.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/interface.h"
+#include "online/support/user_support_service.h"
 #include "platform/device/files.h"
+#include "platform/device/scratch_folder.h"
 #include "platform/scene/scene_object.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
@@ -37,6 +39,16 @@ void FailEvery(Files::Operation failing, const Files::Path& file) {
     return operation == failing && path == file;
   });
 }
+
+// What a load failure tells the makers.
+struct HeardReports : Component, IUserSupportService {
+  void SendUserReport(bool /*includeScreenshots*/, SupportFields fields) override {
+    reports.push_back(std::move(fields));
+  }
+  void OpenHelpRequest() override {}
+
+  std::vector<SupportFields> reports;
+};
 
 // A game whose whole state is its gold.
 struct SaveService : testing::Test, Tracked {
@@ -296,12 +308,24 @@ TEST_F(SaveService, AMergeThatWasNotWrittenIsNoSuccess) {
   EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 1);
 }
 
-// A folder, a pipe or a link to nowhere where a save belongs is a damaged save.
+// Someone else's file, outside the data folder.
+const Files::Path& Elsewhere() {
+  static const ScratchFolder folder;
+  static const Files::Path file = folder.Path() / "theirs";
+  return file;
+}
+constexpr std::string_view kTheirs = "not the game's";
+
+// A folder, a pipe, a link to nowhere or a link to another file where a save belongs is a damaged save.
 using Stray = std::function<void(const Files::Path&)>;
 const Stray kStrays[] = {
     [](const Files::Path& at) { std::filesystem::create_directory(at); },
     [](const Files::Path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
     [](const Files::Path& at) { std::filesystem::create_symlink(at.string() + ".gone", at); },
+    [](const Files::Path& at) {
+      Put(Elsewhere(), kTheirs);
+      std::filesystem::create_symlink(Elsewhere(), at);
+    },
 };
 
 Files::Path Damaged(const Files::Path& file) { return file.string() + ".damaged"; }
@@ -319,6 +343,7 @@ TEST_F(SaveService, WhatIsNoFileInASavesPlaceIsSetAsideAndSavedOver) {
       EXPECT_EQ(GoldIn(Provider::SaveGamePath()), gold) << file;
       EXPECT_TRUE(Files::Occupied(Damaged(file))) << file;
       EXPECT_FALSE(service->Trouble());
+      if (Files::Exists(Elsewhere())) EXPECT_EQ(Files::Read(Elsewhere()), kTheirs) << file;
     }
   }
   gold = 0;
@@ -338,6 +363,24 @@ TEST_F(SaveService, ASaveInNoFilesPlaceGivesWayToTheBackup) {
   service->Save(false);
   EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 71);
   EXPECT_EQ(GoldIn(Provider::SaveGamePathBackup()), 70);
+}
+
+// Nor is what it leads to read, as a save or into a report.
+TEST_F(SaveService, ASaveThatIsALinkGivesWayToTheBackup) {
+  const auto heard = SceneObject::Create("Support")->Add<HeardReports>();
+  Framework::Service::Register<HeardReports>(heard, std::type_identity<IUserSupportService>());
+  Put(Elsewhere(), SaveText(500, 9));
+  std::filesystem::create_symlink(Elsewhere(), Provider::SaveGamePath());
+  Put(Provider::SaveGamePathBackup(), SaveText(70));
+  gold = 0;
+  Start();
+  Framework::Service::Unregister<IUserSupportService>();
+
+  EXPECT_EQ(gold, 70);
+  EXPECT_TRUE(std::filesystem::is_symlink(Damaged(Provider::SaveGamePath())));
+  EXPECT_THAT(heard->reports, IsEmpty());
+  service->Save(false);
+  EXPECT_EQ(GoldIn(Elsewhere()), 500);
 }
 
 TEST_F(SaveService, WithNeitherSaveAFileTheCloudCopyIsTakenUp) {

@@ -66,20 +66,20 @@ FileResult RotateFiles() {
 // Out of the way of the saves after it, which would otherwise rotate it away, and kept for a rescue by
 // hand: the disk may only have failed to read it.
 void SetAside(const Path& file) {
-  if (!Files::Occupied(file) || Files::MoveOver(file, file.string() + ".damaged")) return;
+  if (!Files::Occupied(file) || Files::SetAside(file)) return;
   // What is not a file holds no save, so it may go when it cannot be set aside; an empty folder does.
   std::error_code error;
-  if (!Files::Exists(file) && std::filesystem::remove(file, error)) return;
+  if (!Files::IsPlainFile(file) && std::filesystem::remove(file, error)) return;
   logger.Error("Could not set {} aside", file.string());
 }
 
-// A folder, a pipe or a link to nowhere where a save belongs would make every save fail. It is a damaged
-// save, and is set aside as one.
+// A folder or a pipe where a save belongs would make every save fail, and a link would lead the save, or a
+// report of it, elsewhere. Each is a damaged save, and is set aside as one.
 void ClearTheWay() {
   for (const Path& file :
        {SaveGameServiceProvider::SaveGamePathTemp(), SaveGameServiceProvider::SaveGamePath(),
         SaveGameServiceProvider::SaveGamePathBackup()}) {
-    if (Files::Occupied(file) && !Files::Exists(file)) {
+    if (Files::Occupied(file) && !Files::IsPlainFile(file)) {
       logger.Error("{} is not a file; setting it aside", file.string());
       SetAside(file);
     }
@@ -335,9 +335,10 @@ bool SaveGameServiceProvider::LoadLocal() {
 bool SaveGameServiceProvider::LoadFile(const Path& file) {
   if (!Files::Occupied(file)) return false;
 
-  // Anything but a file is damaged, and is not read: a pipe would never answer.
+  // Anything but a file is damaged, and is not read: a pipe would never answer, and a link may lead to
+  // what is not the player's to send.
   SaveGameData data;
-  const auto text = Files::Exists(file) ? Files::Read(file) : std::nullopt;
+  const auto text = Files::IsPlainFile(file) ? Files::ReadPlain(file) : std::nullopt;
   if (!text || !TryParseSnapshot(*text, data)) {
     logger.Info("Reporting load failure of file {}", file.string());
     ReportLoadFailure(file, SaveGamePath());

@@ -14,7 +14,7 @@ void ReportLoadFailure(const std::filesystem::path& failedFile, const std::files
     Service::Try<::Services::IAnalytics>([&](::Services::IAnalytics& analytics) {
       analytics.TrackEvent(Analytics::Events::PotentialBug("LOAD_FAIL", failedFile.string()));
     });
-    const std::optional<std::string> text = Files::Read(mainFile);
+    const std::optional<std::string> text = Files::ReadPlain(mainFile);
     if (!text) return;
     Service::Try<IUserSupportService>([&](IUserSupportService& support) {
       support.SendUserReport(false, {{"saveData", Extensions::IsBlank(*text) ? "missing" : *text}});

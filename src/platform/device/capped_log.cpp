@@ -1,7 +1,5 @@
 #include "platform/device/capped_log.h"
 
-#include <fstream>
-
 #include "platform/base/log.h"
 #include "platform/device/data_folder.h"
 
@@ -19,9 +17,7 @@ bool CappedLog::Append(std::string_view line) {
   if (missing && !Files::CreateFolder(file.parent_path())) return false;
   if (!missing && size + line.size() >= _cap && !Files::MoveOver(file, file.string() + ".1")) return false;
 
-  std::ofstream output(file, std::ios::app | std::ios::binary);
-  output << line << '\n' << std::flush;
-  return output.good();
+  return static_cast<bool>(Files::Append(file, std::string(line) + '\n'));
 }
 
 void StartLogFile() {

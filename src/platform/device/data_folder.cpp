@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -40,7 +41,9 @@ FileResult Unwritable(const std::filesystem::path& folder, std::string_view reas
 }
 
 FileResult Claim(const std::filesystem::path& folder, int& lock) {
-  lock = ::open((folder / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const std::filesystem::path file = folder / kLockName;
+  if (Files::Occupied(file) && !Files::IsPlainFile(file)) std::ignore = Files::SetAside(file);
+  lock = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (lock < 0) return Unwritable(folder, std::strerror(errno));
   if (::flock(lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return {};
   ::close(lock);
@@ -58,7 +61,8 @@ std::filesystem::path DataFolder::Default() {
 }
 
 FileResult DataFolder::Open(const std::filesystem::path& folder) {
-  if (const FileResult created = Files::CreateFolder(folder); !created)
+  // Made for the player alone: nobody else may put anything in the way of what the game writes there.
+  if (const FileResult created = Files::CreateFolder(folder, Files::Access::OwnerOnly); !created)
     return Unwritable(folder, created.error);
   if (::access(folder.c_str(), W_OK) != 0) return Unwritable(folder, std::strerror(errno));
 

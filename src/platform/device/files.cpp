@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <system_error>
 #include <utility>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr mode_t kOwnerOnlyMode = 0600;
 constexpr mode_t kEveryoneMode = 0666;
+constexpr mode_t kOwnerOnlyFolderMode = 0700;
+constexpr mode_t kEveryoneFolderMode = 0777;
 constexpr mode_t kPermissionBits = 0777;
 
 FaultRule& Rule() {
@@ -45,9 +48,10 @@ class Descriptor {
 
   bool IsOpen() const { return _handle >= 0; }
   bool SetMode(mode_t mode) { return ::fchmod(_handle, mode) == 0; }
+  bool Status(struct stat& status) const { return ::fstat(_handle, &status) == 0; }
   bool IsRegularFile() const {
     struct stat status{};
-    return ::fstat(_handle, &status) == 0 && S_ISREG(status.st_mode);
+    return Status(status) && S_ISREG(status.st_mode);
   }
   bool Flush() { return ::fsync(_handle) == 0; }
   bool Close() { return IsOpen() && ::close(std::exchange(_handle, -1)) == 0; }
@@ -61,9 +65,11 @@ class Descriptor {
     return true;
   }
 
-  bool ReadAll(std::string& contents) {
+  bool ReadAll(std::string& contents, std::size_t most) {
     char chunk[64 << 10];
-    while (const ssize_t count = ::read(_handle, chunk, sizeof chunk)) {
+    while (contents.size() < most) {
+      const ssize_t count = ::read(_handle, chunk, std::min(sizeof chunk, most - contents.size()));
+      if (count == 0) break;
       if (count < 0 && errno != EINTR) return false;
       if (count > 0) contents.append(chunk, count);
     }
@@ -81,13 +87,48 @@ void FlushFolderOf(const Path& file) {
   if (folder.IsOpen()) folder.Flush();
 }
 
-FileResult ReadInto(std::string& contents, const Path& file) {
+FileResult ReadInto(std::string& contents, const Path& file, int flags, std::size_t most) {
   if (IsMadeToFail(Operation::Read, file)) return Failure("read", file);
   // Not blocking, so that a pipe in a file's place cannot hold the game up: it is refused, as a folder is.
-  Descriptor input(file, O_RDONLY | O_NONBLOCK);
+  Descriptor input(file, O_RDONLY | O_NONBLOCK | flags);
   if (!input.IsOpen()) return Failure("read", file);
   if (!input.IsRegularFile()) return Failure("read", file, EISDIR);
-  if (!input.ReadAll(contents)) return Failure("read", file);
+  if (!input.ReadAll(contents, most)) return Failure("read", file);
+  return {};
+}
+
+std::optional<std::string> ReadOrSay(const Path& file, int flags, std::size_t most, std::string* error) {
+  std::string contents;
+  const FileResult result = ReadInto(contents, file, flags, most);
+  if (result) return contents;
+  if (error) *error = result.error;
+  return std::nullopt;
+}
+
+bool IsLink(const Path& path) {
+  struct stat status{};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// A file left where a new one is made is the game's own from before, and goes. A link is set aside, so that
+// it cannot lead the new file elsewhere; what is neither stays, and the file is not made.
+FileResult MakeRoomFor(const Path& file) {
+  struct stat status{};
+  if (::lstat(file.c_str(), &status) != 0) return errno == ENOENT ? FileResult{} : Failure("look at", file);
+  if (S_ISLNK(status.st_mode)) return SetAside(file);
+  if (S_ISREG(status.st_mode) && ::unlink(file.c_str()) != 0 && errno != ENOENT)
+    return Failure("replace", file);
+  return {};
+}
+
+FileResult MakeFolders(const Path& folder, mode_t mode) {
+  if (FolderExists(folder)) return {};
+  if (folder.has_parent_path() && folder.parent_path() != folder) {
+    if (FileResult made = MakeFolders(folder.parent_path(), mode); !made) return made;
+  }
+  if (::mkdir(folder.c_str(), mode) != 0 && !(errno == EEXIST && FolderExists(folder))) {
+    return Failure("create", folder);
+  }
   return {};
 }
 
@@ -101,6 +142,11 @@ bool Exists(const Path& file) {
 bool Occupied(const Path& path) {
   std::error_code ignored;
   return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+bool IsPlainFile(const Path& file) {
+  struct stat status{};
+  return ::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool FolderExists(const Path& folder) {
@@ -120,17 +166,19 @@ std::vector<Path> List(const Path& folder) {
 }
 
 std::optional<std::string> Read(const Path& file, std::string* error) {
-  std::string contents;
-  const FileResult result = ReadInto(contents, file);
-  if (result) return contents;
-  if (error) *error = result.error;
-  return std::nullopt;
+  return ReadOrSay(file, 0, SIZE_MAX, error);
+}
+
+std::optional<std::string> ReadPlain(const Path& file, std::size_t most, std::string* error) {
+  return ReadOrSay(file, O_NOFOLLOW, most, error);
 }
 
 FileResult Write(const Path& file, std::string_view contents, Access access) {
   const bool secret = access == Access::OwnerOnly;
   if (IsMadeToFail(Operation::Open, file)) return Failure("create", file);
-  Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC, secret ? kOwnerOnlyMode : kEveryoneMode);
+  if (FileResult room = MakeRoomFor(file); !room) return room;
+  // Made here and now or not at all: should anything have taken the place since, this fails.
+  Descriptor output(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, secret ? kOwnerOnlyMode : kEveryoneMode);
   if (!output.IsOpen() || (secret && !output.SetMode(kOwnerOnlyMode))) return Failure("create", file);
 
   if (IsMadeToFail(Operation::Write, file)) {
@@ -140,6 +188,19 @@ FileResult Write(const Path& file, std::string_view contents, Access access) {
   if (!output.WriteAll(contents)) return Failure("write", file);
   if (IsMadeToFail(Operation::Flush, file) || !output.Flush()) return Failure("flush", file);
   if (IsMadeToFail(Operation::Close, file) || !output.Close()) return Failure("close", file);
+  return {};
+}
+
+// Not one of the operations that a test makes fail: a log is written at any moment, and is no part of a save.
+FileResult Append(const Path& file, std::string_view contents) {
+  if (IsLink(file)) {
+    if (FileResult setAside = SetAside(file); !setAside) return setAside;
+  }
+  Descriptor output(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK, kEveryoneMode);
+  if (!output.IsOpen()) return Failure("open", file);
+  if (!output.IsRegularFile()) return Failure("open", file, EISDIR);
+  if (!output.WriteAll(contents)) return Failure("write", file);
+  if (!output.Close()) return Failure("close", file);
   return {};
 }
 
@@ -173,19 +234,21 @@ FileResult Delete(const Path& file) {
   return {};
 }
 
-FileResult CreateFolder(const Path& folder) {
+FileResult CreateFolder(const Path& folder, Access access) {
   if (FolderExists(folder)) return {};
   if (IsMadeToFail(Operation::CreateFolder, folder)) return Failure("create", folder);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  return error ? Failure("create", folder, error.value()) : FileResult{};
+  return MakeFolders(folder, access == Access::OwnerOnly ? kOwnerOnlyFolderMode : kEveryoneFolderMode);
 }
 
+FileResult SetAside(const Path& path) { return MoveOver(path, path.string() + ".damaged"); }
+
+// Through the file itself, so that a link in its place cannot pass the change on to another.
 FileResult MakeOwnerOnly(const Path& file) {
+  Descriptor opened(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
   struct stat status{};
-  if (::stat(file.c_str(), &status) != 0) return Failure("look at", file);
+  if (!opened.IsOpen() || !opened.Status(status)) return Failure("look at", file);
   if ((status.st_mode & kPermissionBits & ~kOwnerOnlyMode) == 0) return {};
-  if (::chmod(file.c_str(), status.st_mode & kOwnerOnlyMode) != 0) return Failure("protect", file);
+  if (!opened.SetMode(status.st_mode & kOwnerOnlyMode)) return Failure("protect", file);
   return {};
 }
 

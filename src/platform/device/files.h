@@ -1,7 +1,9 @@
 // Files that survive a crash or a power cut. Nothing here throws, every write reaches the disk before
-// it reports success, and every failure is reported.
+// it reports success, and every failure is reported. Nothing is ever written through a link: a link in the
+// place of a file being written is set aside as "<name>.damaged".
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,6 +28,8 @@ enum class Access { Everyone, OwnerOnly };
 
 // A regular file, or a link to one.
 bool Exists(const Path& file);
+// A regular file itself, and not a link to one.
+bool IsPlainFile(const Path& file);
 // Anything at all: a file, a folder, a link that leads nowhere, a pipe.
 bool Occupied(const Path& path);
 bool FolderExists(const Path& folder);
@@ -35,9 +39,17 @@ std::vector<Path> List(const Path& folder);
 
 // The whole file, byte for byte.
 std::optional<std::string> Read(const Path& file, std::string* error = nullptr);
+// No more than the first `most` bytes of a plain file: a link is refused, as a folder is.
+std::optional<std::string> ReadPlain(const Path& file, std::size_t most = SIZE_MAX,
+                                     std::string* error = nullptr);
 
-// Writes in place, so a failure may leave the file cut short.
+// Writes a new file in the place of the old, which a failure may leave cut short. The new file is made
+// afresh, and only where nothing stands, so it is wholly the game's.
 FileResult Write(const Path& file, std::string_view contents, Access access = Access::Everyone);
+
+// Adds to the end of the file, making it when it is missing. For a log: it is not flushed, which would
+// take too long for every line.
+FileResult Append(const Path& file, std::string_view contents);
 
 // Writes beside the file and renames, so the file is always wholly old or wholly new. Creates the
 // folder when it is missing.
@@ -46,13 +58,16 @@ FileResult Replace(const Path& file, std::string_view contents, Access access = 
 FileResult Move(const Path& from, const Path& to);      // Fails when `to` exists.
 FileResult MoveOver(const Path& from, const Path& to);  // Replaces `to` in one step.
 FileResult Delete(const Path& file);                    // Fails when there is no such file.
-FileResult CreateFolder(const Path& folder);            // With its parents; it may exist already.
+// With its parents; it may exist already. The folders it makes are the owner's alone when so asked.
+FileResult CreateFolder(const Path& folder, Access access = Access::Everyone);
+// Moves whatever is there, a link itself and not what it leads to, out of the way to "<name>.damaged".
+FileResult SetAside(const Path& path);
 // Takes away what others may do with a file that the owner alone should read.
 FileResult MakeOwnerOnly(const Path& file);
 
-// For tests: every operation asks the rule first, and fails when it answers true, with the errno that the
-// rule set or else EIO. A move is asked about its destination. A failed Write leaves half the contents
-// behind, and answers ENOSPC, as a full disk would.
+// For tests: every operation but Append asks the rule first, and fails when it answers true, with the errno
+// that the rule set or else EIO. A move is asked about its destination. A failed Write leaves half the
+// contents behind, and answers ENOSPC, as a full disk would.
 enum class Operation { Read, Open, Write, Flush, Close, Move, Delete, CreateFolder };
 using FaultRule = std::function<bool(Operation, const Path&)>;
 void SetFaultRule(FaultRule rule);

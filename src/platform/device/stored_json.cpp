@@ -35,14 +35,22 @@ std::filesystem::path StoredJson::File() const { return DataFolder::Path() / _na
 Json StoredJson::Load() {
   _unreadable = false;
   const std::filesystem::path file = File();
-  if (!Files::Exists(file)) return Json::Object{};
+  if (!Files::Occupied(file)) return Json::Object{};
+  // A link is not followed, so that a save of this cannot change another file; it is in the way, as a
+  // folder or a pipe would be.
+  if (!Files::IsPlainFile(file)) {
+    const FileResult setAside = Files::SetAside(file);
+    Log::Warning("{} is not a file; starting afresh. {}", file.string(),
+                 setAside ? "It has been set aside." : setAside.error);
+    return Json::Object{};
+  }
   if (_access == Files::Access::OwnerOnly) {
     if (const FileResult kept = Files::MakeOwnerOnly(file); !kept) Log::Error("{}", kept.error);
   }
 
   // The disk failed, not the file, so the file is kept as it is.
   std::string error;
-  const std::optional<std::string> text = Files::Read(file, &error);
+  const std::optional<std::string> text = Files::ReadPlain(file, SIZE_MAX, &error);
   if (!text) {
     Log::Error("{}", error);
     _unreadable = true;
@@ -51,7 +59,7 @@ Json StoredJson::Load() {
   std::optional<Json> json = Json::Parse(*text);
   if (json && json->IsObject()) return std::move(*json);
 
-  const FileResult setAside = Files::MoveOver(file, file.string() + ".damaged");
+  const FileResult setAside = Files::SetAside(file);
   Log::Warning("{} cannot be read; starting afresh. {}", file.string(),
                setAside ? "It has been set aside." : setAside.error);
   return Json::Object{};

@@ -1,10 +1,9 @@
 #include "platform/render/bitmap.h"
 
-#include <fstream>
-
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "platform/device/files.h"
 #include "platform/math/vectors.h"
 
 namespace {
@@ -80,10 +79,7 @@ std::vector<std::uint8_t> Bitmap::EncodePng() const {
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
   const std::vector<std::uint8_t> png = EncodePng();
   if (png.empty()) return false;
-  std::ofstream stream(file, std::ios::binary);
-  stream.write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
-  stream.close();
-  return stream.good();
+  return static_cast<bool>(Files::Replace(file, {reinterpret_cast<const char*>(png.data()), png.size()}));
 }
 
 Color Bitmap::At(int x, int y) const {

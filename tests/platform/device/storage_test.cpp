@@ -1,4 +1,7 @@
+#include <functional>
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "platform/device/capped_log.h"
@@ -113,6 +116,75 @@ TEST_F(Storage, TokensFoundReadableByOthersAreMadeTheOwnersAlone) {
   EXPECT_EQ((*social)["token"].AsString(), "t");
   for (const char* name : {"credentials.json", "services/social.json"})
     EXPECT_EQ(status(folder / name).permissions(), perms::owner_read | perms::owner_write) << name;
+}
+
+// Each way the game writes a file, with a link planted in the file's place: the link is set aside or
+// replaced, and what it leads to is left as it was.
+struct Writer {
+  std::string_view what;
+  Files::Path planted;  // In the data folder.
+  std::function<bool()> write;
+  Files::Path written;  // What must be a file of its own afterwards.
+};
+
+TEST_F(Storage, NothingIsWrittenThroughALink) {
+  using std::filesystem::perms;
+  const ScratchFolder elsewhere;
+  const auto at = [&](std::string_view name) { return folder / name; };
+  const Writer writers[] = {
+      {"a file written anew", at("temp"), [&] { return !!Files::Write(at("temp"), "ours"); }, at("temp")},
+      {"a replaced file", at("settings"), [&] { return !!Files::Replace(at("settings"), "ours"); },
+       at("settings")},
+      {"the file beside a replaced one", at("settings.new"),
+       [&] { return !!Files::Replace(at("settings"), "ours"); }, at("settings")},
+      {"preferences", at("preferences.json"),
+       [] {
+         Preferences::SetInt("count", 3);
+         return Preferences::GetInt("count") == 3;
+       },
+       at("preferences.json")},
+      {"credentials", at("credentials.json"),
+       [] {
+         Credentials::Set("token", "secret");
+         return Credentials::Get("token") == "secret";
+       },
+       at("credentials.json")},
+      {"a log", at("logs/game.log"), [] { return CappedLog("logs/game.log").Append("line"); },
+       at("logs/game.log")},
+      {"a lock", at("instance.lock"),
+       [&] { return DataFolder::Open(elsewhere / "another") && DataFolder::Open(folder.Path()); },
+       at("instance.lock")},
+  };
+  for (int number = 0; const Writer& writer : writers) {
+    const Files::Path theirs = elsewhere / std::to_string(++number);
+    ASSERT_TRUE(Files::Write(theirs, "theirs"));
+    permissions(theirs, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    ASSERT_TRUE(Files::CreateFolder(writer.planted.parent_path()));
+    std::filesystem::remove(writer.planted);
+    std::filesystem::create_symlink(theirs, writer.planted);
+    folder.Open();
+
+    EXPECT_TRUE(writer.write()) << writer.what;
+    EXPECT_TRUE(Files::IsPlainFile(writer.written)) << writer.what;
+    EXPECT_EQ(Files::Read(theirs), "theirs") << writer.what;
+    EXPECT_EQ(status(theirs).permissions(),
+              perms::owner_read | perms::owner_write | perms::group_read | perms::others_read)
+        << writer.what;
+  }
+}
+
+TEST_F(Storage, ADataFolderThatTheGameMakesIsTheOwnersAlone) {
+  using std::filesystem::perms;
+  const mode_t before = ::umask(0);
+  const bool opened = static_cast<bool>(DataFolder::Open(folder / "made/data"));
+  ::umask(before);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(status(folder / "made/data").permissions(), perms::owner_all);
+  EXPECT_EQ(status(folder / "made").permissions(), perms::owner_all);
+  // One that the player chose and made is theirs to set.
+  permissions(folder.Path(), perms::owner_all | perms::group_read | perms::group_exec);
+  folder.Open();
+  EXPECT_EQ(status(folder.Path()).permissions(), perms::owner_all | perms::group_read | perms::group_exec);
 }
 
 TEST_F(Storage, ALogKeepsOnlyItsLatestLines) {
