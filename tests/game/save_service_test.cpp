@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "game/localisation/script_localization.h"
+#include "game/save/load_failure_report.h"
 #include "game/save/save_game_json_serializer.h"
 #include "game/save/save_game_service_provider.h"
 #include "messaging/signals/app.h"
@@ -381,6 +382,34 @@ TEST_F(SaveService, ASaveThatIsALinkGivesWayToTheBackup) {
   EXPECT_THAT(heard->reports, IsEmpty());
   service->Save(false);
   EXPECT_EQ(GoldIn(Elsewhere()), 500);
+}
+
+// A save is a few kilobytes: one of many megabytes is damaged, and its start tells enough.
+TEST_F(SaveService, AHugeDamagedSaveIsReadOnceAndReportedInPart) {
+  const auto heard = SceneObject::Create("Support")->Add<HeardReports>();
+  Framework::Service::Register<HeardReports>(heard, std::type_identity<IUserSupportService>());
+  const Files::Path main = Provider::SaveGamePath();
+  std::string damaged(8 << 20, '\0');
+  for (std::size_t at = 0; at < damaged.size(); ++at) damaged[at] = static_cast<char>(at * 7919 >> 3);
+  Put(main, damaged);
+  Put(Provider::SaveGamePathBackup(), SaveText(70));
+  int reads = 0;
+  Files::SetFaultRule([&](Files::Operation operation, const Files::Path& path) {
+    reads += operation == Files::Operation::Read && path == main;
+    return false;
+  });
+  gold = 0;
+  Start();
+  Files::SetFaultRule({});
+  Framework::Service::Unregister<IUserSupportService>();
+
+  EXPECT_EQ(gold, 70);
+  EXPECT_EQ(reads, 1);
+  ASSERT_EQ(heard->reports.size(), 1);
+  const std::string& reported = heard->reports[0].At("saveData");
+  EXPECT_EQ(reported.size(), Orvia::Services::kMostSaveDataReported);
+  EXPECT_TRUE(damaged.starts_with(reported));
+  EXPECT_TRUE(Files::Read(Damaged(main)) == damaged);
 }
 
 TEST_F(SaveService, WithNeitherSaveAFileTheCloudCopyIsTakenUp) {

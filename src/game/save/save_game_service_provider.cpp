@@ -341,7 +341,9 @@ bool SaveGameServiceProvider::LoadFile(const Path& file) {
   const auto text = Files::IsPlainFile(file) ? Files::ReadPlain(file) : std::nullopt;
   if (!text || !TryParseSnapshot(*text, data)) {
     logger.Info("Reporting load failure of file {}", file.string());
-    ReportLoadFailure(file, SaveGamePath());
+    const bool mainWasRead = file == SaveGamePath() && text;
+    ReportLoadFailure(file, SaveGamePath(),
+                      mainWasRead ? std::optional<std::string_view>(*text) : std::nullopt);
     return false;
   }
   LoadInternal(data);

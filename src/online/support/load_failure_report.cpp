@@ -8,13 +8,15 @@
 
 namespace Orvia::Services {
 
-void ReportLoadFailure(const std::filesystem::path& failedFile, const std::filesystem::path& mainFile) {
+void ReportLoadFailure(const std::filesystem::path& failedFile, const std::filesystem::path& mainFile,
+                       std::optional<std::string_view> mainText) {
   using Framework::Service;
   try {
     Service::Try<::Services::IAnalytics>([&](::Services::IAnalytics& analytics) {
       analytics.TrackEvent(Analytics::Events::PotentialBug("LOAD_FAIL", failedFile.string()));
     });
-    const std::optional<std::string> text = Files::ReadPlain(mainFile);
+    const std::optional<std::string> text = mainText ? std::string(mainText->substr(0, kMostSaveDataReported))
+                                                     : Files::ReadPlain(mainFile, kMostSaveDataReported);
     if (!text) return;
     Service::Try<IUserSupportService>([&](IUserSupportService& support) {
       support.SendUserReport(false, {{"saveData", Extensions::IsBlank(*text) ? "missing" : *text}});

@@ -4,6 +4,7 @@
 #include "platform/device/threads.h"
 #include "platform/services/local/local_ad_network.h"
 #include "platform/services/local/local_remote_config.h"
+#include "platform/services/local/local_report_uploader.h"
 #include "platform/widgets/system/sheet.h"
 #include "support/frames.h"
 #include "support/offscreen.h"
@@ -87,6 +88,29 @@ TEST(LocalRemoteConfig, CompletesEveryFetchAndKeepsTheLastGoodValues) {
   EXPECT_EQ(launch(), "Success Remote 7");
   ASSERT_TRUE(Files::Write(folder / LocalRemoteConfig::kServerFile, "[oops"));
   EXPECT_EQ(launch(), "Failed Cached 7");
+}
+
+TEST(LocalReports, AreKeptFewAndSmall) {
+  const TemporaryDataFolder folder;
+  constexpr int kFiled = 25;
+  const std::string huge(4 << 20, 'x');
+  int sent = 0;
+  for (int number = 0; number < kFiled; ++number) {
+    const UserReport report{.fields = {{"saveData", huge}},
+                            .attachments = {{.name = "a", .fileName = "a.txt", .contents = BytesOf(huge)}}};
+    LocalReportUploader::Instance().Submit(report, [&](bool succeeded) { sent += succeeded; });
+    StepFrames(1);
+  }
+  EXPECT_EQ(sent, kFiled);
+
+  std::uintmax_t bytes = 0;
+  int folders = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "reports")) {
+    folders += entry.is_directory();
+    if (entry.is_regular_file()) bytes += entry.file_size();
+  }
+  EXPECT_LE(folders, 10);
+  EXPECT_LT(bytes, 16 << 20);
 }
 
 TEST(Workers, HandTheirResultsBackInTheNextFrameAndInOrder) {

@@ -10,6 +10,22 @@
 namespace {
 
 constexpr int kReportsKept = 10;
+// So that the reports kept stay small: each text and attachment is cut to its bound. A screenshot is
+// bounded by its size in pixels.
+constexpr std::size_t kLongestValue = 64 << 10;
+constexpr std::size_t kLargestAttachment = 1 << 20;
+
+UserReport Bounded(UserReport report) {
+  for (auto* values : {&report.deviceMetadata, &report.dimensions, &report.fields}) {
+    for (auto& named : *values) {
+      if (named.value.size() > kLongestValue) named.value.resize(kLongestValue);
+    }
+  }
+  for (auto& attachment : report.attachments) {
+    if (attachment.contents.size() > kLargestAttachment) attachment.contents.resize(kLargestAttachment);
+  }
+  return report;
+}
 
 Json ListOf(const std::vector<UserReport::NamedValue>& values) {
   Json list = Json::Array{};
@@ -86,6 +102,7 @@ void LocalReportUploader::CreateReport(Delegate<void(UserReport)> created) {
 }
 
 void LocalReportUploader::Submit(const UserReport& report, Delegate<void(bool)> submitted) {
-  Record("Submit", SummaryOf(report));
-  Later([=, this] { submitted(!Outage() && File(report)); });
+  const UserReport bounded = Bounded(report);
+  Record("Submit", SummaryOf(bounded));
+  Later([=, this] { submitted(!Outage() && File(bounded)); });
 }
