@@ -13,10 +13,13 @@
 #include "messaging/signals/interface.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/canvas_group.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
 #include "team/card.h"
 #include "team/team_slots.h"
+#include "ui/cog/ui_spinner_cog.h"
+#include "ui/notices/ui_notice_indicator.h"
 
 namespace Vantu {
 namespace {
@@ -193,6 +196,19 @@ TEST_F(CardTable, ARedealReplacesTheRowOnceATurn) {
   EXPECT_THAT(popups, ElementsAre(Get("ALERT_REDEAL_WAIT_TURN")));
   EXPECT_EQ(Game::Player().Redeals(), 1);
   EXPECT_EQ(board->_dealCard->RedealButton()->_counterLabel->text, "1");
+}
+
+TEST_F(CardTable, ThePlusUnderAnEmptyDeckAsksForMoreRedeals) {
+  Begin();
+  Game::Player().SetRedeals(0);
+  AwaitChoiceRow();
+  const auto notice = board->_dealCard->NoticeIndicator();
+  ASSERT_TRUE(StepUntil([&] { return notice->_canvasGroup->Alpha() == 1; }));
+  int offers = 0;
+  Hub::Subscribe<Signals::ShowRedealTopUpDialog>(this, [&] { ++offers; });
+
+  Tap(notice->_cog->elements.front());
+  EXPECT_EQ(offers, 1);
 }
 
 TEST_F(CardTable, BoughtRedealsAreUsedAtOnceWhilePicking) {

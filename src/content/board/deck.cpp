@@ -71,6 +71,7 @@ Ref<UINoticeIndicator> AddBuyNotice(Node pile) {
 
   const Node cog = root->AddChild("Cog");
   const auto tag = Kit::Picture(cog, "Tag", "button_gold", {.size = {140, 72}});
+  tag->touchable = true;  // Half of it hangs below the pile, and a tap on it is a tap on the deck.
   Kit::Picture(tag->Object(), "Plus", "glyph_plus", {.at = {-28, 5}, .size = {38, 38}});
   Kit::Picture(tag->Object(), "Redeals", "redeal", {.at = {22, 5}, .size = {54, 54}});
   notice->_costLabel = Kit::Text(tag->Object(), "Cost", Style::Amount);
