@@ -32,7 +32,7 @@ void GoldMeterSimple::OnEnable() {
 
 void GoldMeterSimple::OnUpdate() {
   _slidingHud->visible = IsAnyPinLocked();
-  _saleSign->isVisible = IsVisible() && ::Services::Sales::IsSaleRunning();
+  _saleSign->isVisible = MayHangSaleSign(IsVisible());
 }
 
 void GoldMeterSimple::OpenShop() { Game::showIAPPanel(this, true, ""); }

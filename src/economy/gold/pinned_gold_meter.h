@@ -23,6 +23,11 @@ class PinnedGoldMeter : public IGoldMeter {
     return std::ranges::any_of(_pins, [](Ref<Pin> pin) { return pin && pin->IsLocked(); });
   }
 
+  // The sale sign hangs below the meter, on the meter's layer over every screen. It belongs to the HUD,
+  // as the timed-gift badge does: over an open dialog or panel it would hide that dialog's own words and
+  // buttons.
+  static bool MayHangSaleSign(bool meterVisible);
+
  private:
   std::vector<Ref<Pin>> _pins;
 };

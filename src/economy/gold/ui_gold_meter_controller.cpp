@@ -38,7 +38,7 @@ void UIGoldMeterController::OnDisable() {
 
 void UIGoldMeterController::OnUpdate() {
   SetVisible(IsAnyPinLocked());
-  _saleSign->isVisible = IsVisible() && ::Services::Sales::IsSaleRunning();
+  _saleSign->isVisible = MayHangSaleSign(IsVisible());
 }
 
 void UIGoldMeterController::OpenShop() { Game::showIAPPanel(this, true, "Tap Gold Meter"); }

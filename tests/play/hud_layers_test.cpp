@@ -1,0 +1,44 @@
+// What of the map's HUD stays in view when a screen, a dialog or a cut-scene is put over the map.
+
+#include <gmock/gmock.h>
+
+#include "core/services/service.h"
+#include "economy/sales/sales_service.h"
+#include "playtest/hands.h"
+#include "playtest/player/sensible_player.h"
+#include "playtest/run.h"
+#include "playtest/sight.h"
+#include "ui/dialogs/modal_dialog.h"
+
+using namespace Vantu;
+
+namespace {
+
+bool IsShown(std::string_view path) { return !Sight::Find(path).empty(); }
+
+TEST(HudLayers, TheSaleSignHangsOverTheMapButNotOverAnOpenDialog) {
+  ::Run run{{}};
+  Hands hands{run};
+  SensiblePlayer player{run};
+  player.PlayUntilBattle(9);
+
+  auto& sales = dynamic_cast<::Services::Sales::SalesService&>(
+      *Framework::Service::Get<::Services::Sales::ISalesService>());
+  sales.ForceStartSaleById("teaparty");
+  run.Wait(1);
+  // The sale's advert may greet the player first.
+  while (ModalDialog::VisibleCount() > 0) {
+    ModalDialog::Top()->Dismiss();
+    run.Wait(1);
+  }
+  run.WaitUntil("the sign to hang from the meter", [] { return IsShown("SaleSign"); });
+
+  hands.Tap("TaskBookButton/Open");
+  run.WaitUntil("the task book", [] { return IsShown("TaskPaper"); });
+  run.Wait(1);
+  ASSERT_GT(ModalDialog::VisibleCount(), 0);
+  // It would hang over the book's close button.
+  EXPECT_FALSE(IsShown("SaleSign"));
+}
+
+}  // namespace
