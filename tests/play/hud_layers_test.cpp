@@ -4,6 +4,10 @@
 
 #include "core/services/service.h"
 #include "economy/sales/sales_service.h"
+#include "game/run.h"
+#include "game/scene.h"
+#include "map/village/rpg_map_controller.h"
+#include "player/player.h"
 #include "playtest/hands.h"
 #include "playtest/player/sensible_player.h"
 #include "playtest/run.h"
@@ -39,6 +43,28 @@ TEST(HudLayers, TheSaleSignHangsOverTheMapButNotOverAnOpenDialog) {
   ASSERT_GT(ModalDialog::VisibleCount(), 0);
   // It would hang over the book's close button.
   EXPECT_FALSE(IsShown("SaleSign"));
+}
+
+TEST(HudLayers, TheChestRowGoesWithTheHudWhenACutSceneBlursTheMap) {
+  ::Run run{{}};
+  SensiblePlayer player{run};
+  player.PlayUntilBattle(9);
+
+  Game::Player().setChestReward(0, "basic");
+  run.Wait(1);
+  ASSERT_TRUE(IsShown("HUDBG/BattleScreen/ChestSlot0"));
+
+  // As a cut-scene holds the map: still, blurred, and with its HUD down.
+  const auto map = Game::getMapController();
+  map->setMovementEnabled(false, /*blur=*/true);
+  map->hideHUD(/*alsoHidePlayerStats=*/true);
+  run.Wait(1);
+  EXPECT_FALSE(IsShown("HUDBG/BattleScreen/ChestSlot0"));
+
+  map->setMovementEnabled(true, /*blur=*/false);
+  map->showHUD();
+  run.Wait(1);
+  EXPECT_TRUE(IsShown("HUDBG/BattleScreen/ChestSlot0"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/widgets/layout.h"
 #include "platform/widgets/widgets.h"
 #include "player/player.h"
+#include "screens/map/ui_game_canvas_popups.h"
 
 namespace {
 
@@ -31,15 +32,19 @@ constexpr float kRarityGap = 8;
 // The chest screens are lettered in the display face, their small print too.
 Style ChestNote() { return Style::Heading.Sized(22).Coloured(Palette::FadedInk); }
 
-// Four empty places would only hide the village.
+// Four empty places would only hide the village. And the row is part of the map's HUD: it goes with the
+// bubbles over the buildings whenever the map is busy, so that a cut-scene's blur and the style picker
+// are not crossed by chests still sharp and waiting for a finger.
 class ShownWhileHoldingChests final : public Component {
   void OnUpdate() override {
     bool any = false;
     for (int slot = 0; slot < Player::kChestSlots; ++slot)
       any |= Game::Player().getChestReward(slot).has_value();
+    const auto popups = UIGameCanvasPopups::instance;
+    const bool shown = any && popups && popups->Object()->IsActive();
     const auto group = Object()->Get<CanvasGroup>();
-    group->alpha = any ? 1 : 0;
-    group->takesTouches = any;
+    group->alpha = shown ? 1 : 0;
+    group->takesTouches = shown;
   }
 };
 
