@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/flow/sequence_action.h"
 #include "core/services/service.h"
 #include "economy/sales/sales_service.h"
 #include "game/run.h"
@@ -12,6 +13,7 @@
 #include "playtest/player/sensible_player.h"
 #include "playtest/run.h"
 #include "playtest/sight.h"
+#include "tasks/cutscenes/cutscene_service.h"
 #include "ui/dialogs/modal_dialog.h"
 
 using namespace Vantu;
@@ -20,7 +22,20 @@ namespace {
 
 bool IsShown(std::string_view path) { return !Sight::Find(path).empty(); }
 
-TEST(HudLayers, TheSaleSignHangsOverTheMapButNotOverAnOpenDialog) {
+// A cut-scene's step that lasts until it is let go.
+class Hold final : public Sequencing::SequenceAction {
+ public:
+  explicit Hold(const bool& held) : _held(held) {}
+
+ private:
+  Sequencing::ExecutionStatus OnExecute() override {
+    return _held ? Sequencing::ExecutionStatus::Running : Sequencing::ExecutionStatus::Success;
+  }
+
+  const bool& _held;
+};
+
+TEST(HudLayers, TheSaleSignHangsOverTheMapButNotOverADialogOrACutScene) {
   ::Run run{{}};
   Hands hands{run};
   SensiblePlayer player{run};
@@ -43,6 +58,16 @@ TEST(HudLayers, TheSaleSignHangsOverTheMapButNotOverAnOpenDialog) {
   ASSERT_GT(ModalDialog::VisibleCount(), 0);
   // It would hang over the book's close button.
   EXPECT_FALSE(IsShown("SaleSign"));
+  ModalDialog::Top()->Dismiss();
+  run.WaitUntil("the sign to hang again", [] { return IsShown("SaleSign"); });
+
+  bool held = true;
+  Framework::Service::Get<Orvia::Services::ICutsceneService>()->PlayCutscene(
+      std::make_shared<Sequencing::ActionSequence>(Sequencing::StepList{std::make_shared<Hold>(held)}), {});
+  run.Wait(1);
+  EXPECT_FALSE(IsShown("SaleSign"));
+  held = false;
+  run.WaitUntil("the sign to hang after the cut-scene", [] { return IsShown("SaleSign"); });
 }
 
 TEST(HudLayers, TheChestRowGoesWithTheHudWhenACutSceneBlursTheMap) {
