@@ -2,18 +2,22 @@
 
 #include <gmock/gmock.h>
 
+#include "board/game_board.h"
 #include "core/flow/sequence_action.h"
 #include "core/services/service.h"
 #include "economy/sales/sales_service.h"
 #include "game/run.h"
 #include "game/scene.h"
 #include "map/village/rpg_map_controller.h"
+#include "platform/scene/scene_object.h"
 #include "player/player.h"
 #include "playtest/hands.h"
 #include "playtest/player/sensible_player.h"
 #include "playtest/run.h"
 #include "playtest/sight.h"
 #include "tasks/cutscenes/cutscene_service.h"
+#include "team/card.h"
+#include "team/specials/ui_power_selection_screen.h"
 #include "ui/dialogs/modal_dialog.h"
 
 using namespace Vantu;
@@ -21,6 +25,11 @@ using namespace Vantu;
 namespace {
 
 bool IsShown(std::string_view path) { return !Sight::Find(path).empty(); }
+
+void StartSale() {
+  dynamic_cast<::Services::Sales::SalesService&>(*Framework::Service::Get<::Services::Sales::ISalesService>())
+      .ForceStartSaleById("teaparty");
+}
 
 // A cut-scene's step that lasts until it is let go.
 class Hold final : public Sequencing::SequenceAction {
@@ -41,9 +50,7 @@ TEST(HudLayers, TheSaleSignHangsOverTheMapButNotOverADialogOrACutScene) {
   SensiblePlayer player{run};
   player.PlayUntilBattle(9);
 
-  auto& sales = dynamic_cast<::Services::Sales::SalesService&>(
-      *Framework::Service::Get<::Services::Sales::ISalesService>());
-  sales.ForceStartSaleById("teaparty");
+  StartSale();
   run.Wait(1);
   // The sale's advert may greet the player first.
   while (ModalDialog::VisibleCount() > 0) {
@@ -90,6 +97,48 @@ TEST(HudLayers, TheChestRowGoesWithTheHudWhenACutSceneBlursTheMap) {
   map->showHUD();
   run.Wait(1);
   EXPECT_TRUE(IsShown("HUDBG/BattleScreen/ChestSlot0"));
+}
+
+// Charges the team as a battle begins, and notes whether the sign hangs while a special is staged.
+class SpecialWatcher final : public Component {
+ public:
+  int framesStaged = 0;
+  int framesWithTheSign = 0;
+
+ private:
+  void OnUpdate() override {
+    const Ref<GameBoard> board = Game::Board();
+    if (!board) return;
+    if (board != _charged) {
+      _charged = board;
+      for (const Ref<Card>& card : Game::Player().characterCards) card->stats.ChargePower();
+    }
+    // It is given a second to swing up out of the way.
+    constexpr int kFramesToGo = 60;
+    _stagedFor = UIPowerSelectionScreen::isVisible() ? _stagedFor + 1 : 0;
+    if (_stagedFor <= kFramesToGo) return;
+    ++framesStaged;
+    if (IsShown("SaleSign")) ++framesWithTheSign;
+  }
+
+  Ref<GameBoard> _charged;
+  int _stagedFor = 0;
+};
+
+TEST(HudLayers, TheSaleSignIsPutAwayWhileASpecialIsStaged) {
+  ::Run run{{}};
+  SensiblePlayer player{run};
+  // A boss, against whom the player uses whatever special is charged.
+  player.PlayUntilBattle(16);
+  StartSale();
+
+  const Node object = SceneObject::Create("SpecialWatcher");
+  object->KeepAcrossScenes();
+  const auto watcher = object->Add<SpecialWatcher>();
+  player.PlayUntilBattle(17);
+
+  EXPECT_GT(watcher->framesStaged, 0);
+  EXPECT_EQ(watcher->framesWithTheSign, 0);
 }
 
 }  // namespace

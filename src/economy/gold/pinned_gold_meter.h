@@ -24,8 +24,8 @@ class PinnedGoldMeter : public IGoldMeter {
   }
 
   // The sale sign hangs below the meter, on the meter's layer over every screen. It belongs to the HUD,
-  // as the timed-gift badge does: over an open dialog or panel, or a cut-scene, it would hide their own
-  // words and buttons, where the meter keeps to the strip that screens leave it.
+  // as the timed-gift badge does: over an open dialog or panel, a cut-scene or a special being staged, it
+  // would hide their own words and buttons, where the meter keeps to the strip that screens leave it.
   static bool MayHangSaleSign(bool meterVisible);
 
  private:
