@@ -166,7 +166,12 @@ void AddModes(CLI::App& command, RunOptions& options, Mode& mode) {
       ->callback([&] {
         // Its chests, pages and lives come from the developer tools.
         LaunchOptions::Current().developer = true;
-        mode = TakeTheTour;
+        mode = [](Run& run) {
+          TakeTheTour(run, [](const std::string& picture) {
+            for (const std::string& problem : Sight::Crowding())
+              fmt::print("tour: {}: {}\n", picture, problem);
+          });
+        };
       });
 
   command.add_subcommand("script", "Follow written commands")

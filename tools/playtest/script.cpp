@@ -92,6 +92,10 @@ Commands CommandsFor(Run& run, Hands& hands, SensiblePlayer& player) {
       {"play", [&](Arguments& a) { player.PlayUntilBattle(a.Next<int>()); }},
       {"shot", [&](Arguments& a) { run.SavePicture(a.Rest()); }},
       {"tree", [](Arguments&) { fmt::print("{}", Sight::Describe()); }},
+      {"crowding",
+       [](Arguments&) {
+         for (const std::string& problem : Sight::Crowding()) fmt::print("crowded: {}\n", problem);
+       }},
   };
 }
 

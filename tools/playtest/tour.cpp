@@ -84,6 +84,21 @@ bool IsSpeaking() {
   });
 }
 
+// The tips of the lessons that show, each in its script's group of them.
+void CollectTips(Node parent, std::vector<Node>& tips) {
+  for (const Node child : parent->Children()) {
+    if (!child->IsActive()) continue;
+    if (parent->Name().ends_with("_Tips") && Sight::IsVisible(child)) tips.push_back(child);
+    CollectTips(child, tips);
+  }
+}
+
+std::vector<Node> ShownTips() {
+  std::vector<Node> tips;
+  for (const Node holder : Scenes::Holders()) CollectTips(holder, tips);
+  return tips;
+}
+
 std::string SnakeCase(std::string_view name) {
   std::string snake;
   for (const char letter : name) {
@@ -107,7 +122,9 @@ struct Sighting {
 
 class Tour {
  public:
-  explicit Tour(Run& run) : _run(run), _hands(run), _player(run) { _player.TakeNoPictures(); }
+  Tour(Run& run, LookAtScreen look) : _run(run), _look(std::move(look)), _hands(run), _player(run) {
+    _player.TakeNoPictures();
+  }
 
   void Take();
 
@@ -129,17 +146,25 @@ class Tour {
   bool Visit(std::string_view path, const std::string& picture, float settle = kSecondsToSettle);
   bool TapSoon(std::string_view path);
   void Back();
+  void Photograph(const std::string& picture);
 
   Run& _run;
+  LookAtScreen _look;
   Hands _hands;
   SensiblePlayer _player;
   std::vector<Sighting> _sightings;
   std::vector<std::string> _dialogsSeen;
+  std::vector<std::string> _tipsSeen;
 };
+
+void Tour::Photograph(const std::string& picture) {
+  _run.Photograph(picture);
+  if (_look) _look(picture);
+}
 
 void Tour::Shoot(const std::string& picture, float settle) {
   _run.Wait(settle);
-  _run.Photograph(picture);
+  Photograph(picture);
 }
 
 bool Tour::TapSoon(std::string_view path) {
@@ -177,13 +202,21 @@ void Tour::LookOut() {
     }
     _run.Wait(sighting->settle);
     if (sighting->isShowing()) {
-      _run.Photograph(sighting->picture);
+      Photograph(sighting->picture);
       // The window that it shows needs no second picture.
       if (const auto dialog = ModalDialog::Top()) _dialogsSeen.push_back(dialog->Object()->Name());
       sighting = _sightings.erase(sighting);
     } else {
       ++sighting;
     }
+  }
+  // Each tip of the lessons gets one, once the cards have come to rest.
+  const bool settled = !Board() || !Board()->cardsStillAnimating();
+  for (const Node tip : settled ? ShownTips() : std::vector<Node>{}) {
+    const std::string name = "tip_" + SnakeCase(tip->Name());
+    if (std::ranges::count(_tipsSeen, name)) continue;
+    _tipsSeen.push_back(name);
+    Shoot(name, kSecondsToSpeak);
   }
   // Any window not foreseen gets a picture too, named after it.
   if (const auto dialog = ModalDialog::Top(); dialog && Sight::IsVisible(dialog->Object())) {
@@ -405,4 +438,4 @@ void Tour::Take() {
 
 }  // namespace
 
-void TakeTheTour(Run& run) { Tour(run).Take(); }
+void TakeTheTour(Run& run, const LookAtScreen& look) { Tour(run, look).Take(); }

@@ -2,6 +2,12 @@
 // be photographed (--shots) and looked at. The developer tools grant what it needs instead of playing for it.
 #pragma once
 
+#include <functional>
+#include <string>
+
 class Run;
 
-void TakeTheTour(Run& run);
+// Each screen is looked at, under the name of its picture, as it is photographed.
+using LookAtScreen = std::function<void(const std::string& picture)>;
+
+void TakeTheTour(Run& run, const LookAtScreen& look = {});
