@@ -56,7 +56,7 @@ void AddPortraits(Node stand, const std::vector<std::string>& sprites) {
 Node AddWindowTip(Node parent, const TipPlan& plan, const std::string& term) {
   const std::string title = term + "_TITLE";
   const Node window =
-      Kit::Dialog(parent, {.name = plan.name, .size = {490, 420}, .at = {0, 176}, .title = title}).window;
+      Kit::Dialog(parent, {.name = plan.name, .size = {490, 420}, .at = {0, 150}, .title = title}).window;
   const Node stand = Kit::Group(window, "Stand", {Anchor::Top, {0, -160}, {400, 200}});
   AddExampleCards(stand, plan.cards);
   if (!plan.sprites.empty()) AddPortraits(stand, plan.sprites);
@@ -68,11 +68,13 @@ Node AddStripTip(Node parent, const TipPlan& plan, const std::string& term) {
   // It fills the screen, so that its prompt can keep to the hand, and grows from where the strip is.
   const Node tip = Kit::Group(parent, plan.name);
   tip->SetPivot({0.5f, 0.85f});
-  const Node strip = Kit::Group(tip, "Strip", {Anchor::Top, {0, -150}, {508, 124}});
+  // Between the top bar, with the redeals' badge hanging from it, and the enemies' names, with its quill
+  // inside it, clear of the gold.
+  const Node strip = Kit::Group(tip, "Strip", {Anchor::Top, {0, -142}, {508, 104}});
   Kit::Backing(strip, "Paper", "panel_small");
-  Kit::Picture(strip, "Quill", "round_teal", {Anchor::TopLeft, {22, -10}, {52, 52}});
+  Kit::Picture(strip, "Quill", "round_teal", {Anchor::Left, {40, 0}, {52, 52}});
   Kit::Picture(strip->Find("Quill"), "Sign", "glyph_quill", {.at = {0, 2}, .size = {30, 30}});
-  Kit::Caption(strip, "Words", Style::Body.Sized(27), {.size = {440, 96}}, term);
+  Kit::Caption(strip, "Words", Style::Body.Sized(27), {.at = {26, 0}, .size = {420, 88}}, term);
   return tip;
 }
 
