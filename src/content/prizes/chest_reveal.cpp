@@ -135,12 +135,12 @@ void AddBackdrop(Node screen, Ref<UIChestInspector> reveal) {
 }
 
 void AddIntro(Node screen, UIChestInspector& reveal) {
-  reveal.titleText = Kit::CurvedTitle(screen, "Title", {.at = {0, 392}, .size = {500, 90}});
+  reveal.titleText = Kit::CurvedTitle(screen, "Title", {.at = {0, 358}, .size = {500, 90}});
   reveal.rewardText = Kit::CurvedTitle(screen, "Reward", {.at = {0, -120}, .size = {500, 90}}, {},
                                        Style::Banner.Coloured(Palette::Candlelight));
   reveal.rewardText->animationDelay = -2.5f;
 
-  reveal.taskBook = Kit::Group(screen, "TaskBook", {.at = {0, 100}, .size = {360, 260}});
+  reveal.taskBook = Kit::Group(screen, "TaskBook", {.at = {0, 66}, .size = {360, 260}});
   KeepTurning(
       Kit::Picture(reveal.taskBook, "Rays", "shape_rays", {.size = {600, 600}}, Palette::Gold)->Object(), 24);
   Kit::Picture(reveal.taskBook, "Book", "tea_party_book");
@@ -149,7 +149,7 @@ void AddIntro(Node screen, UIChestInspector& reveal) {
   quill->SetPivot({0.08f, 0.05f});
   Loop(quill, 1.1f, [quill](float t) {
     const float turn = 2 * Math::kPi * t;
-    quill->SetAnchoredPosition({112 + 7 * std::sin(turn), 146 + 5 * std::sin(2 * turn)});
+    quill->SetAnchoredPosition({112 + 7 * std::sin(turn), 112 + 5 * std::sin(2 * turn)});
     quill->SetLocalEuler({0, 0, 6 + 5 * std::cos(turn)});
   });
 }
