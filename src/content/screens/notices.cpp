@@ -26,8 +26,10 @@ void BuildToast(Node layer) {
 
   toast->_defaultStayDuration = 1.5f;
   toast->_shakeIntensity = 0.2f;
-  toast->_showYOffset = 190;
-  toast->_hideYOffset = 130;
+  // Just below the middle: clear of the names over the enemies, of the heroine's face as she wins, and of
+  // the buttons along the top and the foot of the map.
+  toast->_showYOffset = -30;
+  toast->_hideYOffset = -90;
   toast->_hideScale = Vec3(0.7f);
   toast->_showOffsetCurve = Curve::Eased({{0, 0}, {1, 1}});
   toast->_shadowShowYOffset = 1;
