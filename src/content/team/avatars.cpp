@@ -60,7 +60,8 @@ void AddBadges(Node root, const std::string& suit) {
   name.text.fontMaterial.face = Palette::Ink;  // The card sets its colour, to light it or dim it.
   name.text.minSize = 11;                      // The longest names are known by their pictures.
   name.text.wrap = false;
-  Kit::Text(plate, "PowerText", name, {.at = {0, 1}, .size = {102, 28}});
+  // Within the plate's notched ends, so that a long name shrinks rather than running into them.
+  Kit::Text(plate, "PowerText", name, {.at = {0, 1}, .size = {92, 28}});
 
   // The card moves it about (16, 24) from this anchor.
   const Spot corner{{-0.04f, 0.74f}, {16, 24}, {56, 56}};
