@@ -77,7 +77,8 @@ void AddCloseButton(Node page, const Spot& spot, Ref<UITaskScreen> book) {
 }
 
 Node AddTaskPaper(Node canvas, Ref<UITaskScreen> book) {
-  const Node paper = Kit::Group(canvas, "TaskPaper", {.size = {560, 760}});
+  // A little below the middle, so that its ribbon keeps clear of the lives' timer on the top bar.
+  const Node paper = Kit::Group(canvas, "TaskPaper", {.at = {0, -16}, .size = {560, 760}});
   paper->Add<CanvasGroup>();
   Kit::Picture(paper, "Book", "task_book", {.at = {0, 6}})->touchable = true;
   AddHeading(paper, book);
