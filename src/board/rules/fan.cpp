@@ -19,7 +19,8 @@ constexpr float kLean = -2.5f;
 
 // The leaning fan looks centred when it lies a little to the right.
 constexpr Vec2 kHandOrigin{16, 62};
-constexpr Vec2 kDuckedOrigin{0, -83};
+// Low enough to make way for the meld, high enough that their corners stay clear of the team.
+constexpr Vec2 kDuckedOrigin{0, -56};
 constexpr Vec2 kFormationOrigin{0, 147};
 
 // The middle card lies highest.
