@@ -72,13 +72,15 @@ void Transform(Ref<Vantu::MapObject> before, Node after, Node flourish, const Ta
   OnceDone(after, task, taskStatusType::Show);
 }
 
-void AddPopup(Node popups, Ref<TaskObject> task) {
+void AddPopup(Node popups, Ref<TaskObject> task, std::vector<Node> keepClearOf) {
   const Node popup = Kit::Group(popups, "Popup_" + task->Object()->Name(), {.size = {104, 72}});
   popup->SetPivot(Anchor::Bottom);
   const auto follower = popup->Add<Vantu::TaskPopup>();
   follower->task = task;
 
   const Node button = Kit::Group(popup, "Button");
+  follower->bubble = button;
+  follower->keepClearOf = std::move(keepClearOf);
   Kit::Picture(button, "ShimmerImage", "shape_glow", {.size = {190, 160}}, Palette::Candlelight);
   Kit::Backing(button, "Bubble", "panel_small");
   Kit::Picture(button, "Tail", "task_popup_tail", {Anchor::Bottom, {0, 1}});
@@ -116,7 +118,7 @@ Ref<TaskObject> AddTask(const MapStage& stage, const TaskDefinitionAsset& defini
   task->onCompletion = taskStatusType::DisableTask;
   task->navigationOffset = {0, 0, -0.6f};
   task->UIOffset.y = Sprite::Find(ruin->region).QuadMax().y * Vantu::MapObject::scale * site.Scale();
-  AddPopup(stage.popups, task);
+  AddPopup(stage.popups, task, {stage.leftRail, stage.rightRail});
   task->taskNotifications = stage.taskNotices;
   return task;
 }

@@ -1,6 +1,12 @@
 #include "tasks/village/task_popup.h"
 
+#include <optional>
+
 #include "messaging/signals/map.h"
+#include "platform/render/camera.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/canvas_group.h"
+#include "platform/widgets/controls/button.h"
 #include "platform/widgets/graphics/label.h"
 #include "tasks/village/task_object.h"
 
@@ -8,9 +14,57 @@ namespace Vantu {
 
 void TaskPopup::OpenTaskBook() { Hub::Publish(Signals::UserOpenTaskBook{}); }
 
+namespace {
+
+// In screen pixels.
+std::optional<Rect> ScreenRect(Node object) {
+  const auto canvas = Canvas::Of(object);
+  const auto camera = canvas ? canvas->ViewCamera() : nullptr;
+  if (!camera) return std::nullopt;
+  std::optional<Rect> area;
+  for (const Vec3 corner : object->WorldCorners()) {
+    const Vec2 point(camera->WorldToScreen(corner));
+    area = area ? Rect{glm::min(area->min, point), glm::max(area->max, point)} : Rect{point, point};
+  }
+  return area;
+}
+
+// Active and not faded away, as a button that is offered only now and then may be.
+bool IsShown(Node object) {
+  if (!object->IsActiveInHierarchy()) return false;
+  constexpr float kFaded = 0.05f;
+  for (Node above = object; above; above = above->Parent()) {
+    const auto group = above->Get<CanvasGroup>();
+    if (group && group->IsEnabled() && group->alpha < kFaded) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void TaskPopup::OnLateUpdate() {
   task->updateUIPosition();
   price->text = std::to_string(task->pagesRequired);
+  KeepClear();
+}
+
+void TaskPopup::KeepClear() {
+  if (!bubble) return;
+  for (const Node column : keepClearOf) {
+    if (!column || !IsShown(column)) continue;
+    const auto side = ScreenRect(column);
+    for (const auto& button : column->GetAllInChildren<Button>()) {
+      const auto own = ScreenRect(bubble);
+      const auto other = button && IsShown(button->Object()) ? ScreenRect(button->Object()) : std::nullopt;
+      if (!own || !other || !side || !own->Overlaps(*other) || own->Width() <= 0) continue;
+      // Towards the middle, from whichever side the column stands on.
+      const bool onTheLeft = side->Centre().x < own->Centre().x;
+      const float pixels = onTheLeft ? other->max.x - own->min.x : other->min.x - own->max.x;
+      const float unitsPerPixel = bubble->Size().x / own->Width();
+      const Node popup = Object();
+      popup->SetAnchoredPosition3D(popup->AnchoredPosition3D() + Vec3(pixels * unitsPerPixel, 0, 0));
+    }
+  }
 }
 
 }  // namespace Vantu
