@@ -149,10 +149,11 @@ struct Drawn {
   bool scrolls = false;  // Slides under what stands still by design.
 };
 
-// A picture behind the text that is sized to it, not a page or a panel that holds a whole screen.
+// A picture behind the text that is sized to its box, not a page or a panel that holds a whole screen.
 Node PlateOf(Node label, const Rect& ink) {
   const Node parent = label->Parent();
-  if (!parent) return nullptr;
+  const auto box = AreaOf(label);
+  if (!parent || !box) return nullptr;
   std::vector<Node> candidates{parent};
   for (const Node sibling : parent->Children()) {
     if (sibling == label) break;
@@ -164,7 +165,7 @@ Node PlateOf(Node label, const Rect& ink) {
     const auto area = AreaOf(candidate);
     constexpr float kMostRoomAround = 4;
     if (area && area->Contains(ink.Centre()) &&
-        area->Width() * area->Height() <= kMostRoomAround * ink.Width() * ink.Height())
+        area->Width() * area->Height() <= kMostRoomAround * box->Width() * box->Height())
       return candidate;
   }
   return nullptr;
