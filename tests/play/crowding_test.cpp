@@ -1,0 +1,141 @@
+// Every screen reads clearly: no text runs out of its box, and none overlaps a name, a counter, a face or a
+// button that is not its own, on a phone, on tall narrow phones and on a squarer tablet. The tour brings up
+// each screen and window of the game; the rest are brought up here.
+
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "battle/sequence/quest_system.h"
+#include "board/game_board.h"
+#include "core/extensions/text.h"
+#include "developer/game_debugger.h"
+#include "game/creatures/creature_definition.h"
+#include "game/run.h"
+#include "game/scene.h"
+#include "messaging/hub.h"
+#include "messaging/signals/interface.h"
+#include "platform/device/launch_options.h"
+#include "platform/device/translations.h"
+#include "platform/scene/scenes.h"
+#include "player/player.h"
+#include "playtest/hands.h"
+#include "playtest/player/sensible_player.h"
+#include "playtest/run.h"
+#include "playtest/sight.h"
+#include "playtest/tour.h"
+#include "screens/battle/ui_victory_screen.h"
+#include "screens/start/ui_loading_screen.h"
+#include "team/team_slots.h"
+
+using namespace Vantu;
+using testing::IsEmpty;
+
+namespace {
+
+struct Shape {
+  const char* name;
+  glm::ivec2 size;
+};
+
+class Crowding : public testing::TestWithParam<Shape> {
+ protected:
+  void Look(const std::string& where) {
+    // Players never see the developer's gear.
+    if (const Node gear = GameDebugger::instance->Object()->Find("Developer")) gear->SetActive(false);
+    for (const std::string& problem : Sight::Crowding()) problems.push_back(where + ": " + problem);
+  }
+
+  // Past the privacy question and into the first wood, where the lessons begin.
+  void Start() {
+    player.TakeNoPictures();
+    hands.Tap("PlayButton");
+    hands.Tap("Accept");
+    run.WaitUntil("the wood", [] { return Game::TUTORIAL_SHOW_LETTER; });
+  }
+
+  // A battle past the lessons, with these creatures beside Orvia.
+  void Fight(int battle, const std::vector<std::string>& team) {
+    Game::Player().ForceBattleIndex(battle);
+    Game::Player().IncreaseEnergy(1);
+    for (const std::string& creature : team) Game::Player().unlockCard(creature);
+    const Ref<Quest> quest = Game::QuestSystem().getCurrentQuest();
+    Game::setTargetLevelAndStartNode(quest->getSceneName(), quest->getLocation(), "FORWARDS");
+    UILoadingScreen::instance->loadScene(quest->getSceneName(), true, battle);
+    run.WaitUntil("the curtain", [] { return !Game::IsStageTransitioning(); });
+    // Up to the first enemies, with the hand dealt.
+    const auto ready = [] {
+      const auto board = Game::IsInitialised() ? Game::Board() : Ref<GameBoard>();
+      return board && board->phase.Value() == BattlePhases::Battling && !board->ENEMY_TURN &&
+             board->cardsInHandCount() >= 8 && !board->cardsStillAnimating();
+    };
+    for (int step = 0; step < 3000 && !ready(); ++step) player.PlayFor(0.05f);
+    ASSERT_TRUE(ready()) << Sight::Describe();
+    run.Wait(2);
+  }
+
+  // The tour takes its chests, pages and lives from the developer tools.
+  bool developer = LaunchOptions::Current().developer = true;
+  ::Run run{{.size = GetParam().size}};
+  Hands hands{run};
+  SensiblePlayer player{run};
+  std::vector<std::string> problems;
+};
+
+TEST_P(Crowding, NowhereOnTheTour) {
+  TakeTheTour(run, [this](const std::string& picture) { Look(picture); });
+  EXPECT_THAT(problems, IsEmpty());
+}
+
+// The team row at the foot of a battle names each creature on a plate of the card's width: every creature,
+// one of each suit to a battle.
+TEST_P(Crowding, EveryCreaturesNameOnItsCard) {
+  Start();
+  std::map<Suits, std::vector<std::string>> bySuit;
+  for (const auto& creature : Game::CreatureDefinitions()) bySuit[creature->suit].push_back(creature->name);
+  std::size_t battles = 0;
+  for (const auto& [suit, names] : bySuit) battles = std::max(battles, names.size());
+  for (std::size_t battle = 0; battle < battles; ++battle) {
+    std::vector<std::string> team;
+    for (const auto& [suit, names] : bySuit) {
+      const std::string& name = names[battle % names.size()];
+      Game::Player().unlockCard(name);
+      Game::Player().teamSlots->SetCharacter(suit, name);
+      team.push_back(name);
+    }
+    ASSERT_NO_FATAL_FAILURE(Fight(5, {}));
+    Look(fmt::format("a battle with {}", fmt::join(team, ", ")));
+  }
+  EXPECT_THAT(problems, IsEmpty());
+}
+
+// A notice comes as the battle is won, as when the book can keep its place again.
+TEST_P(Crowding, ANoticeOverTheVictory) {
+  Start();
+  ASSERT_NO_FATAL_FAILURE(Fight(5, {"whiterabbit", "beetle", "bat"}));
+  while (!FindFirst<UIVictoryScreen>()) player.PlayFor(0.1f);
+  run.Wait(0.5f);
+  Hub::Publish(Signals::ShowNotificationPopup{Translations::Translate("SAVE_WORKING_AGAIN"), 6});
+  run.Wait(1);
+  Look("the victory, with a notice");
+  EXPECT_THAT(problems, IsEmpty());
+}
+
+// The bubbles over the village's tasks come where their sites are, and some sites lie under the buttons down
+// the sides of the screen.
+TEST_P(Crowding, ThePageBubblesOfTheVillage) {
+  player.TakeNoPictures();
+  for (const int battle : {4, 6, 9, 12}) {
+    player.PlayUntilBattle(battle);
+    run.Wait(3);
+    Look(fmt::format("the map before battle {}", battle));
+  }
+  EXPECT_THAT(problems, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Crowding,
+                         testing::Values(Shape{"Phone", {640, 1136}}, Shape{"TallPhone", {540, 1200}},
+                                         Shape{"LongPhone", {1080, 2340}}, Shape{"Tablet", {768, 1024}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
