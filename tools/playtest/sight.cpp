@@ -402,9 +402,10 @@ class Survey {
     }
   }
 
-  // A picture that hides what is behind it, unlike a glow, a ray, a speck or a pane of tinted glass.
+  // A picture that hides what is behind it, unlike a glow, a ray or a pane of tinted glass, and unlike a speck
+  // such as a scrap of confetti, which drifts over a word and on.
   static bool IsSolid(const Image& image, const Rect& area) {
-    constexpr float kSmallest = 24;
+    constexpr float kSmallest = 32;
     if (!image.IsEnabled() || area.Width() < kSmallest || area.Height() < kSmallest) return false;
     if (image.Alpha() * Opacity(image.Object()) < 0.6f) return false;
     if (!image.sprite) return image.color.a > 0;
