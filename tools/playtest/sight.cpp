@@ -149,6 +149,14 @@ struct Drawn {
   bool scrolls = false;  // Slides under what stands still by design.
 };
 
+// A glow, a halo, rays or sparkles: light, which hides nothing.
+bool IsLight(std::string_view sprite) {
+  return sprite.starts_with("shape_") || sprite.starts_with("fx_") ||
+         std::ranges::any_of(
+             std::array{"glow", "halo", "ray", "shine", "spark"},
+             [sprite](std::string_view light) { return sprite.find(light) != std::string_view::npos; });
+}
+
 // A picture behind the text that is sized to its box, not a page or a panel that holds a whole screen.
 Node PlateOf(Node label, const Rect& ink) {
   const Node parent = label->Parent();
@@ -161,7 +169,9 @@ Node PlateOf(Node label, const Rect& ink) {
   }
   for (const Node candidate : candidates) {
     const auto image = candidate->Get<Image>();
-    if (!image || !image->IsEnabled() || image->Alpha() < kFaintest || !image->sprite) continue;
+    if (!image || !image->IsEnabled() || image->Alpha() < kFaintest || !image->sprite ||
+        IsLight(image->sprite.name))
+      continue;
     const auto area = AreaOf(candidate);
     constexpr float kMostRoomAround = 4;
     if (area && area->Contains(ink.Centre()) &&
@@ -402,18 +412,14 @@ class Survey {
     }
   }
 
-  // A picture that hides what is behind it, unlike a glow, a ray or a pane of tinted glass, and unlike a speck
-  // such as a scrap of confetti, which drifts over a word and on.
+  // A picture that hides what is behind it, unlike a glow, a ray or a pane of tinted glass, and unlike a
+  // speck such as a scrap of confetti, which drifts over a word and on.
   static bool IsSolid(const Image& image, const Rect& area) {
     constexpr float kSmallest = 32;
     if (!image.IsEnabled() || area.Width() < kSmallest || area.Height() < kSmallest) return false;
     if (image.Alpha() * Opacity(image.Object()) < 0.6f) return false;
     if (!image.sprite) return image.color.a > 0;
-    const std::string_view name = image.sprite.name;
-    return !name.starts_with("shape_") && !name.starts_with("fx_") &&
-           std::ranges::none_of(
-               std::array{"glow", "halo", "ray", "shine", "spark"},
-               [name](std::string_view light) { return name.find(light) != std::string_view::npos; });
+    return !IsLight(image.sprite.name);
   }
 
   // Paper has rounded corners and a soft edge: only its body hides what is under it, or takes a finger.
