@@ -73,8 +73,12 @@ std::string DescribeTree(Node object, int depth) {
 
 // ---- Crowding
 
-// Overlaps smaller than this, in pixels either way, are the soft edges of outlines and shadows.
-constexpr float kTouching = 3;
+// Overlaps smaller than this either way are the soft edges of outlines and shadows: two and a half units of a
+// canvas, whose units are the larger the more pixels a screen has.
+float Touching() {
+  const Vec2 screen = Screen::Size();
+  return 2.5f * std::min(screen.x / 540, screen.y / 960);
+}
 
 // Four corners on the screen, in order round it: closer than a rectangle for what is turned.
 using Quad = std::array<Vec2, 4>;
@@ -110,7 +114,7 @@ bool Clash(const Quad& one, const Quad& other) {
       };
       const auto [lowOne, highOne] = span(one);
       const auto [lowOther, highOther] = span(other);
-      if (std::min(highOne, highOther) - std::max(lowOne, lowOther) <= kTouching) return false;
+      if (std::min(highOne, highOther) - std::max(lowOne, lowOther) <= Touching()) return false;
     }
   }
   return true;
@@ -245,8 +249,8 @@ bool Touches(const std::vector<Quad>& letters, const Quad& shape) {
 }
 
 bool Holds(const Rect& outer, const Rect& inner) {
-  return outer.min.x <= inner.min.x + kTouching && outer.min.y <= inner.min.y + kTouching &&
-         outer.max.x >= inner.max.x - kTouching && outer.max.y >= inner.max.y - kTouching;
+  return outer.min.x <= inner.min.x + Touching() && outer.min.y <= inner.min.y + Touching() &&
+         outer.max.x >= inner.max.x - Touching() && outer.max.y >= inner.max.y - Touching();
 }
 
 class Survey {
@@ -463,7 +467,7 @@ class Survey {
       if (!window) continue;
       // What a window shows nothing of is not seen at all.
       const Vec2 seen = Intersection(*window, *ink).Size();
-      if (seen.x <= 2 * kTouching || seen.y <= 2 * kTouching) return;
+      if (seen.x <= 2 * Touching() || seen.y <= 2 * Touching()) return;
       // A list's window cuts off what is scrolled out of it, by design.
       if (!_scrolling && !Holds(*window, *ink))
         _clipped.push_back(fmt::format("\"{}\" {} is cut off by {} {}", label.text, Where(*ink), PathOf(mask),
