@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/aes.h"
+#include "platform/data/digest.h"
 #include "platform/data/gzip.h"
 
 namespace {
@@ -43,6 +44,14 @@ TEST(Aes, MatchesTheStandardAndPadsWithZeros) {
 
   EXPECT_FALSE(Aes::EncryptEcb(BytesOf("id"), BytesOf("short key")));
   EXPECT_FALSE(Aes::DecryptEcb(Bytes(15), key));
+}
+
+TEST(Sha256, MatchesTheStandard) {
+  const std::pair<std::string_view, const char*> cases[] = {
+      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+  };
+  for (const auto& [text, digest] : cases) EXPECT_EQ(Hex::Encode(Digest::Sha256(text)), digest) << text;
 }
 
 }  // namespace
