@@ -104,14 +104,12 @@ TEST(SaveFormat, RefusesANumberOutOfItsRange) {
       {"chestRewards", R"({"4":"basic"})"},
       {"lifetimeStats", R"({"goldEarned":1e12})"},
       {"battleStats", R"({"turns":-3})"},
-      {"engagementLog", R"({"sales":[{"eventId":"tea","epochTime":-12}]})"},
       {"rpgMapPositionX", "1e39"},
       {"iapEngagementSecsAcc", "-1"},
       {"lastTimePrizeWheelClaimed", "1e19"},
-      {"claimedRewards", R"([{"timestamp":-1}])"},
+      {"lastTimePrizeWheelClaimed", "-1e19"},
       {"mapController", R"({"cameraDistance":-1e300})"},
       {"quest", R"({"seed":2147483648})"},
-      {"saveLine", R"({"began":-1,"saves":1})"},
   };
   for (const auto& [key, value] : faults) EXPECT_ANY_THROW(FromJson(With(key, value))) << key << value;
 
@@ -121,6 +119,20 @@ TEST(SaveFormat, RefusesANumberOutOfItsRange) {
   EXPECT_EQ(
       FromJson(With("lastTimePrizeWheelClaimed", "9223372036854775807")).player->lastPrizeWheelClaimUnixTime,
       9223372036854775807);
+}
+
+// A clock may be set to any year, and what it stamps on a save reads back as it was written.
+TEST(SaveFormat, TimesBefore1970AreTimes) {
+  const std::string stamped = With("lastTimePrizeWheelClaimed", "-86400");
+  const Orvia::SaveGameData read =
+      FromJson(With("claimedRewards", R"([{"type":"gift","timestamp":-86400}])"));
+  EXPECT_EQ(read.player->claimedRewards.at(0).timestamp, -86400);
+  EXPECT_EQ(FromJson(stamped).player->lastPrizeWheelClaimUnixTime, -86400);
+  EXPECT_EQ(ToJson(FromJson(stamped)), stamped);
+  EXPECT_EQ(FromJson(With("engagementLog", R"({"sales":[{"eventId":"tea","epochTime":-12}]})"))
+                .player->engagementLog.sales.at(0)
+                .epochTime,
+            -12);
 }
 
 TEST(SaveFormat, ForgivesWhatOlderSavesHold) {

@@ -70,15 +70,16 @@ class Field {
     return Expect(&Json::IsString).AsString(fallback);
   }
 
-  // Seconds or milliseconds since 1970, none before it. One written with a fraction is rounded.
+  // Seconds or milliseconds since 1970, or before it: a device's clock may be set to any year. One written
+  // with a fraction is rounded.
   std::int64_t Time() const {
     constexpr double kPastTheLast = 0x1p63;
     const Json& number = Expect(&Json::IsNumber);
     if (!IsPresent()) return 0;
-    const double seconds = number.AsDouble();
-    if (number.IsInteger() ? number.AsInt64() < 0 : !(seconds > -0.5 && seconds < kPastTheLast))
-      Refuse(_key, "is out of its range");
-    return number.IsInteger() ? number.AsInt64() : static_cast<std::int64_t>(std::nearbyint(seconds));
+    if (number.IsInteger()) return number.AsInt64();
+    const double seconds = std::nearbyint(number.AsDouble());
+    if (!(seconds >= -kPastTheLast && seconds < kPastTheLast)) Refuse(_key, "is out of its range");
+    return static_cast<std::int64_t>(seconds);
   }
 
   template <class T>
