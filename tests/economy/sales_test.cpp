@@ -156,14 +156,17 @@ TEST_P(OneSale, HasOneEndInTheAdvertTheShopAndTheNextRun) {
   EXPECT_EQ(Player().stats.engagementLog.sales.size(), 1U);
   EXPECT_EQ(LengthSaved(), first.length);
 
-  // The cloud's copy, further on, never met the sale: the sale on show keeps its end.
-  auto cloud = *Framework::Service::Get<Services::ISaveGameService>()->SaveData();
+  // Another device's copy, further on, never met the sale, and is taken up: the sale on show keeps its end.
+  const auto& saves = Framework::Service::Get<Services::ISaveGameService>();
+  auto cloud = *saves->SaveData();
   cloud.player = std::make_shared<Orvia::PlayerSaveData>(*cloud.player);
+  cloud.player->saveHistory = {};
   cloud.player->battleIndex += 1;
   cloud.player->engagementLog.sales.clear();
   std::erase_if(cloud.player->timers, [](const auto& timer) { return timer.id == "sale"; });
-  ASSERT_TRUE(Framework::Service::Get<Services::ISaveGameService>()->LoadRemote(
-      Orvia::Services::SaveGameServiceProvider::ToJson(cloud)));
+  ASSERT_TRUE(saves->LoadRemote(Orvia::Services::SaveGameServiceProvider::ToJson(cloud)));
+  ASSERT_EQ(saves->SaveData()->player->battleIndex, cloud.player->battleIndex)
+      << "The cloud's copy was not taken up";
   StepFrames(1);
   EXPECT_EQ(Running(), first.id);
   EXPECT_EQ(Player().getTimerZeroTime("sale").Seconds(), end);

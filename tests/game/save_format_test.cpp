@@ -48,16 +48,29 @@ TEST(SaveFormat, ASaveThatAGameWroteReadsAndWritesBackByteForByte) {
   EXPECT_EQ(ToJson(FromJson(*stored)), *stored);
 }
 
-// A save from before lines were kept has none, and gains none by being read and written again.
-TEST(SaveFormat, ALineOfSavesIsKeptWhereThereIsOne) {
-  using Line = Orvia::PlayerSaveData::SaveLine;
+// A save names its copy and the copies before it. One from before copies were named has no history, and one
+// from when lines were kept has its line; each reads and writes back as it was.
+TEST(SaveFormat, TheHistoryOfASaveIsKeptAndSoIsAnOldLine) {
+  using History = Orvia::PlayerSaveData::SaveHistory;
+  std::string named(kFullSave);
+  named.insert(named.find(R"("mapController")"),
+               R"("saveHistory":{"id":"9f0c00000000beef","past":["0123456789abcdef","fedcba9876543210"]},)");
+  EXPECT_EQ(ToJson(FromJson(named)), named);
+  EXPECT_EQ(FromJson(named).player->saveHistory,
+            (History{0x9f0c00000000beef, {0x0123456789abcdef, 0xfedcba9876543210}}));
+  EXPECT_EQ(FromJson(kFullSave).player->saveHistory, History());
+
   std::string onALine(kFullSave);
   onALine.insert(onALine.find(R"("mapController")"),
-                 R"("saveLine":{"began":1700000000123,"saves":4,"branchedFromLine":1690000000000,)"
+                 R"("saveLine":{"began":-86399983,"saves":4,"branchedFromLine":1690000000000,)"
                  R"("branchedFromSave":9},)");
   EXPECT_EQ(ToJson(FromJson(onALine)), onALine);
-  EXPECT_EQ(FromJson(onALine).player->saveLine, (Line{1700000000123, 4, 1690000000000, 9}));
-  EXPECT_EQ(FromJson(kFullSave).player->saveLine, Line());
+
+  // What is no id is passed over.
+  const History garbled =
+      FromJson(With("saveHistory", R"({"id":"9F0C00000000BEEF","past":["0123456789abcdef",7,"abc",null]})"))
+          .player->saveHistory;
+  EXPECT_EQ(garbled, (History{std::nullopt, {0x0123456789abcdef}}));
 }
 
 TEST(SaveFormat, WhatIsLeftOutHasADefault) {
@@ -83,6 +96,9 @@ TEST(SaveFormat, RefusesWhatCannotBeTrusted) {
       {"taskCompleteArray", R"({"TASK_A":1})"},
       {"quest", R"({"battleLog":{"data":"%%%"}})"},
       {"saveLine", R"({"began":"today"})"},
+      {"saveHistory", "[]"},
+      {"saveHistory", R"({"id":7})"},
+      {"saveHistory", R"({"past":"0123456789abcdef"})"},
   };
   for (const auto& [key, value] : faults) EXPECT_ANY_THROW(FromJson(With(key, value))) << key << value;
   EXPECT_ANY_THROW(FromJson("[]"));

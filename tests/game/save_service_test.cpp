@@ -221,43 +221,6 @@ TEST_F(SaveService, TheCloudCopyWinsOnlyWhenFurtherOn) {
   EXPECT_THAT(uploads, testing::Each("resolved conflicts"));
 }
 
-SaveGameData OnLine(int gold, int battleIndex, Orvia::PlayerSaveData::SaveLine line) {
-  SaveGameData save = Vantu::SaveGameJsonSerializer::FromJson(SaveText(gold, battleIndex));
-  save.player->saveLine = line;
-  return save;
-}
-
-TEST(WeighingTwoSaves, ASaveMadeAfterTheOtherWinsAndAnyOtherTwoAreWeighedByProgress) {
-  // Lines named by when they began: 100 is this device's, 200 another's, 300 one begun here from 100's fifth.
-  const struct {
-    const char* what;
-    SaveGameData remote;
-    SaveGameData local;
-    bool remoteWins;
-  } cases[] = {
-      {"spent after the cloud's copy was made", OnLine(900, 11, {100, 5}), OnLine(600, 11, {100, 6}), false},
-      {"spent after the copy was taken up", OnLine(900, 11, {100, 5}), OnLine(600, 11, {300, 2, 100, 5}),
-       false},
-      {"the cloud's copy the very save", OnLine(900, 11, {100, 6}), OnLine(900, 11, {100, 6}), false},
-      {"the cloud's copy later on the same line", OnLine(100, 11, {100, 7}), OnLine(900, 11, {100, 6}), true},
-      {"the device that took it up played on", OnLine(100, 11, {300, 4, 100, 6}), OnLine(900, 11, {100, 6}),
-       true},
-      {"the line it was taken from played on", OnLine(100, 11, {100, 8}), OnLine(900, 11, {300, 2, 100, 6}),
-       false},
-      {"another device further on", OnLine(100, 12, {200, 3}), OnLine(900, 11, {100, 6}), true},
-      {"another device behind", OnLine(900, 10, {200, 30}), OnLine(100, 11, {100, 6}), false},
-      {"another device as far, richer", OnLine(501, 11, {200, 1}), OnLine(500, 11, {100, 6}), true},
-      {"another device tied", OnLine(500, 11, {200, 1}), OnLine(500, 11, {100, 6}), false},
-      {"two saves on no line, the cloud's richer", OnLine(900, 11, {}), OnLine(600, 11, {}), true},
-      {"two saves on no line, tied", OnLine(600, 11, {}), OnLine(600, 11, {}), false},
-      {"a cloud copy on no line, richer", OnLine(900, 11, {}), OnLine(600, 11, {100, 6}), true},
-      {"a save on no line, further on", OnLine(900, 11, {100, 3}), OnLine(600, 12, {}), false},
-  };
-  for (const auto& [what, remote, local, remoteWins] : cases) {
-    EXPECT_EQ(Provider::ResolveConflicts(local, remote) == remote, remoteWins) << what;
-  }
-}
-
 // Online, a purchase was undone at the next start by the copy that the cloud had from before it.
 TEST_F(SaveService, WhatIsSpentAfterTheCloudsCopyStaysSpent) {
   Start();
@@ -272,9 +235,9 @@ TEST_F(SaveService, WhatIsSpentAfterTheCloudsCopyStaysSpent) {
   EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 700);
 
   // Another device's copy, as far on and richer, is taken up; spent after that, it stays spent too.
-  const std::string otherDevicesCopy = Provider::ToJson(OnLine(1000, 0, {200, 3}));
+  const std::string otherDevicesCopy = SaveText(1001);
   EXPECT_TRUE(service->LoadRemote(otherDevicesCopy));
-  EXPECT_EQ(gold, 1000);
+  EXPECT_EQ(gold, 1001);
   gold = 400;
   service->Save(false, "spent");
   EXPECT_TRUE(service->LoadRemote(otherDevicesCopy));

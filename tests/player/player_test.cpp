@@ -193,13 +193,8 @@ TEST(PlayerSave, ALoadUndoesWhatWasNotSaved) {
   Game::SaveGame()->LoadLocal();
   player.savePlayerData(false);
 
-  // The save is one more on its line, and otherwise the very same.
-  const auto oneSaveLater = [](const std::optional<std::string>& text) {
-    const Orvia::SaveGameData save = Vantu::SaveGameJsonSerializer::FromJson(text.value());
-    ++save.player->saveLine.saves;
-    return Saves::ToJson(save);
-  };
-  EXPECT_EQ(Files::Read(Saves::SaveGamePath()), oneSaveLater(saved));
+  // The very same save: one that changes nothing is the copy it was.
+  EXPECT_EQ(Files::Read(Saves::SaveGamePath()), saved);
   EXPECT_EQ(OnDisk().claimedRewards.at(0).contents, "g:100,r:2,l:0");
   EXPECT_EQ(unsaved->name, "sheep");  // A screen may still be showing it.
   Translations::Add("en-GB", "GREETING = Dear [NAME]");

@@ -71,11 +71,20 @@ struct PlayerSaveData {
     std::string contents;
   };
 
-  // The line of saves that this one carries on: when its device began the line, and how many saves the
-  // line has made. A line begins with a new player, with a save from before lines were kept, and with a
-  // cloud copy taken up, which it remembers as where it branched off.
+  // Which copy of the game a save is, and the copies that it carried on from, newest first, so that one
+  // made after another knows it. A save from before copies were named has no id, and is known by what it
+  // holds.
+  struct SaveHistory {
+    std::optional<std::uint64_t> id;
+    std::vector<std::uint64_t> past;
+
+    bool operator==(const SaveHistory&) const = default;
+  };
+
+  // What earlier versions kept in place of the history; read and written back as it was, and weighed by
+  // nothing.
   struct SaveLine {
-    std::int64_t began = 0;  // UTC milliseconds; 0 for a save on no line
+    std::int64_t began = 0;  // 0 for a save without one
     int saves = 0;
     std::int64_t branchedFromLine = 0;
     int branchedFromSave = 0;
@@ -121,7 +130,8 @@ struct PlayerSaveData {
   LinkedAccount linkedAccount;
   std::vector<std::string> surveyIds;
   std::vector<ClaimedReward> claimedRewards;
-  SaveLine saveLine;  // Kept by the save service.
+  SaveLine saveLine;
+  SaveHistory saveHistory;  // Kept by the save service.
 };
 BOOST_DESCRIBE_STRUCT(PlayerSaveData::Card, (), (name, currentLevel, xp, shards))
 

@@ -1,5 +1,6 @@
 #include "game/save/save_game_json_serializer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -160,6 +161,20 @@ Json PairsAsObject(const auto& records) {
   Json object = Json::Object{};
   for (const auto& [name, value] : records) object.Set(fmt::to_string(name), value);
   return object;
+}
+
+// A copy's id: sixteen hex digits, in lower case.
+std::string IdText(std::uint64_t id) { return fmt::format("{:016x}", id); }
+
+std::optional<std::uint64_t> ParseId(std::string_view text) {
+  constexpr std::size_t kDigits = 16;
+  const bool isId = text.size() == kDigits && std::ranges::all_of(text, [](char digit) {
+                      return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+                    });
+  if (!isId) return std::nullopt;
+  std::uint64_t id = 0;
+  std::from_chars(text.data(), text.data() + text.size(), id, 16);
+  return id;
 }
 
 // ---- The keys
@@ -372,11 +387,11 @@ const Key<PlayerSaveData> kPlayerKeys[] = {
              {reward["type"].String("unknown"), reward["timestamp"].Time(), reward["contents"].String()});
        }
      }},
-    // Left out for a save on no line, which so reads and writes back as it was.
+    // Written by earlier versions, and by this one only when it writes back such a save as it was.
     {"saveLine",
      [](const PlayerSaveData& player) {
        const PlayerSaveData::SaveLine& line = player.saveLine;
-       if (line.began == 0) return Json();
+       if (line == PlayerSaveData::SaveLine()) return Json();
        return Json(Json::Object{{"began", line.began},
                                 {"saves", line.saves},
                                 {"branchedFromLine", line.branchedFromLine},
@@ -385,6 +400,28 @@ const Key<PlayerSaveData> kPlayerKeys[] = {
      [](const Field& field, PlayerSaveData& player) {
        player.saveLine = {field["began"].Time(), field["saves"].Int(), field["branchedFromLine"].Time(),
                           field["branchedFromSave"].Int()};
+     }},
+    // Left out for a save from before copies were named, which so reads and writes back as it was. An id
+    // that is not one is passed over, and so the copy is known by what it holds.
+    {"saveHistory",
+     [](const PlayerSaveData& player) {
+       const PlayerSaveData::SaveHistory& history = player.saveHistory;
+       if (history == PlayerSaveData::SaveHistory()) return Json();
+       Json past = Json::Array{};
+       for (const std::uint64_t id : history.past) past.Add(IdText(id));
+       Json written = Json::Object{};
+       if (history.id) written.Set("id", IdText(*history.id));
+       written.Set("past", std::move(past));
+       return written;
+     },
+     [](const Field& field, PlayerSaveData& player) {
+       PlayerSaveData::SaveHistory& history = player.saveHistory;
+       history.id = ParseId(field["id"].String());
+       for (const Field& id : field["past"].Items()) {
+         if (!id.Raw().IsString()) continue;
+         if (const std::optional<std::uint64_t> read = ParseId(id.Raw().AsString()))
+           history.past.push_back(*read);
+       }
      }},
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -15,9 +14,9 @@
 #include "game/save/save_game_json_serializer.h"
 #include "messaging/signals/app.h"
 #include "messaging/signals/interface.h"
+#include "platform/data/digest.h"
 #include "platform/device/data_folder.h"
 #include "platform/scene/frame.h"
-#include "platform/time/wall_clock.h"
 
 namespace Orvia::Services {
 namespace {
@@ -112,28 +111,52 @@ auto Progress(const SaveGameData& save) {
   return std::tuple(save.player->battleIndex, save.task->completedTasks.size(), save.player->gold);
 }
 
-using SaveLine = Orvia::PlayerSaveData::SaveLine;
+using History = Orvia::PlayerSaveData::SaveHistory;
 
-// Named by the moment it begins, apart from the lines it must not be taken for.
-std::int64_t NewLineName(std::initializer_list<std::int64_t> others) {
-  std::int64_t began = WallClock::Utc().time_since_epoch().count();
-  while (began == 0 || std::ranges::find(others, began) != others.end()) ++began;
-  return began;
+// How many of the copies before it a save names. One further back is weighed by progress, as another
+// device's copy is.
+constexpr std::size_t kPastKept = 256;
+
+// What a save holds, apart from its history: the same game gives the same text.
+std::string ContentOf(const SaveGameData& save) {
+  SaveGameData content = save;
+  content.player = std::make_shared<Orvia::PlayerSaveData>(*save.player);
+  content.player->saveLine = {};
+  content.player->saveHistory = {};
+  return Serializer::ToJson(content);
 }
 
-SaveLine NextSaveOn(const SaveLine& line) {
-  if (line.began == 0 || line.saves == std::numeric_limits<int>::max()) return {NewLineName({line.began}), 1};
-  SaveLine next = line;
-  ++next.saves;
+// The first 64 bits of the digest of the parent's id and the content: a copy that carried on from another,
+// or holds another game, has another id.
+std::uint64_t IdOf(std::optional<std::uint64_t> parent, std::string_view content) {
+  const std::string parentText = parent ? fmt::format("{:016x}", *parent) : "";
+  const Digest::Sha256Digest digest = Digest::Sha256(parentText + std::string(content));
+  std::uint64_t id = 0;
+  for (std::size_t at = 0; at < sizeof id; ++at) id = id << 8 | digest[at];
+  return id;
+}
+
+// A save from before copies were named is known by what it holds.
+std::uint64_t IdentityOf(const SaveGameData& save) {
+  if (const auto id = save.player->saveHistory.id) return *id;
+  return IdOf(std::nullopt, ContentOf(save));
+}
+
+bool IsInPastOf(const SaveGameData& later, std::uint64_t earlier) {
+  const std::vector<std::uint64_t>& past = later.player->saveHistory.past;
+  return std::ranges::find(past, earlier) != past.end();
+}
+
+// The history of a save that holds `content`, made from a parent that held `parentContent`. One that changed
+// nothing is the same copy.
+History NextHistory(const History& parent, std::string_view parentContent, const std::string& content) {
+  if (content == parentContent) return parent;
+  const std::uint64_t parentId = parent.id ? *parent.id : IdOf(std::nullopt, parentContent);
+  History next{IdOf(parentId, content), {parentId}};
+  const std::size_t kept = std::min(parent.past.size(), kPastKept - 1);
+  next.past.insert(next.past.end(), parent.past.begin(),
+                   parent.past.begin() + static_cast<std::ptrdiff_t>(kept));
   return next;
-}
-
-// Whether `later` carries on from `earlier`: on the same line and no earlier on it, or on a line that
-// branched off `earlier`'s at that save or after it.
-bool HasMovedOnFrom(const SaveLine& later, const SaveLine& earlier) {
-  if (earlier.began == 0) return false;
-  return (later.began == earlier.began && earlier.saves <= later.saves) ||
-         (later.branchedFromLine == earlier.began && earlier.saves <= later.branchedFromSave);
 }
 
 // Holds a flag up until it goes out of scope.
@@ -182,8 +205,10 @@ SaveGameData SaveGameServiceProvider::ResolveConflicts(const SaveGameData& local
 
 SaveGameData SaveGameServiceProvider::PickBestSave(const SaveGameData& a, const SaveGameData& b) {
   // What was spent after a copy was made would otherwise lose to it, for the copy has more gold.
-  if (HasMovedOnFrom(b.player->saveLine, a.player->saveLine)) return b;
-  if (HasMovedOnFrom(a.player->saveLine, b.player->saveLine)) return a;
+  const std::uint64_t idA = IdentityOf(a);
+  const std::uint64_t idB = IdentityOf(b);
+  if (idA == idB || IsInPastOf(b, idA)) return b;
+  if (IsInPastOf(a, idB)) return a;
   return Progress(a) > Progress(b) ? a : b;
 }
 
@@ -266,10 +291,16 @@ void SaveGameServiceProvider::CreateLocal() {
 
 // From the last save, so that a part whose owner is in another scene is carried over.
 SaveGameData SaveGameServiceProvider::Generate(bool isNewUser) const {
-  const SaveLine line = _cachedLocalSaveGame ? _cachedLocalSaveGame->player->saveLine : SaveLine();
   SaveGameData data = _cachedLocalSaveGame ? *_cachedLocalSaveGame : SaveGameData::Create();
   _saveSubscribers(data, isNewUser);
-  data.player->saveLine = NextSaveOn(line);
+  // The history is this save's own, and the cached save keeps its.
+  if (_cachedLocalSaveGame && data.player == _cachedLocalSaveGame->player)
+    data.player = std::make_shared<Orvia::PlayerSaveData>(*data.player);
+  data.player->saveLine = {};
+  const std::string content = ContentOf(data);
+  data.player->saveHistory =
+      _cachedLocalSaveGame ? NextHistory(_cachedLocalSaveGame->player->saveHistory, _cachedContent, content)
+                           : History{IdOf(std::nullopt, content), {}};
   return data;
 }
 
@@ -291,7 +322,7 @@ bool SaveGameServiceProvider::SaveInternal(const SaveGameData& data, bool saveRe
     return false;
   }
   if (saveRemote) Hub::Publish(Signals::UploadSaveGame{data, json, reason});
-  _cachedLocalSaveGame = data;
+  Cache(data);
   return true;
 }
 
@@ -307,6 +338,11 @@ void SaveGameServiceProvider::NoteOutcome(const FileResult& written) {
   if (trouble) logger.Error("Saves are failing: {}", written.error);
   const std::string_view term = trouble ? TermFor(*trouble) : "SAVE_WORKING_AGAIN";
   Hub::Publish(Signals::ShowNotificationPopup{ScriptLocalization::Get(term), kNoticeSeconds});
+}
+
+void SaveGameServiceProvider::Cache(const SaveGameData& data) {
+  _cachedLocalSaveGame = data;
+  _cachedContent = ContentOf(data);
 }
 
 bool SaveGameServiceProvider::SaveAndLoad(const SaveGameData& data, bool saveRemote,
@@ -359,14 +395,9 @@ bool SaveGameServiceProvider::LoadRemote(std::string_view jsonData) {
 
   _isNewUser = false;
   const bool merging = _cachedLocalSaveGame.has_value();
+  // Taken up, the copy is kept as it stands, history and all: this device now holds that very copy, and its
+  // next save carries on from it.
   const SaveGameData best = merging ? ResolveConflicts(*_cachedLocalSaveGame, remote) : remote;
-  // Taken up, the copy begins a line of this device's own, which remembers where it branched off: the
-  // device that made the copy may play on along its line, and so may this one.
-  if (best == remote) {
-    SaveLine& line = remote.player->saveLine;
-    const std::int64_t local = merging ? _cachedLocalSaveGame->player->saveLine.began : 0;
-    line = {NewLineName({line.began, local}), 1, line.began, line.saves};
-  }
   const bool written = SaveInternal(best, merging, merging ? "resolved conflicts" : "overridden");
   // Taken up even when the device cannot keep it, since the cloud still does.
   LoadInternal(best);
@@ -384,7 +415,7 @@ void SaveGameServiceProvider::LoadInternal(const SaveGameData& data) {
   }
 
   const Raised loading(_isLoading);
-  _cachedLocalSaveGame = data;
+  Cache(data);
   for (const auto& onLoad : std::vector(_loadSubscribers)) {
     try {
       onLoad(data);

@@ -34,8 +34,8 @@ class SaveGameServiceProvider : public Component, public ::Services::ISaveGameSe
 
   // The result shares the winner's parts, so it equals the winner.
   static SaveGameData ResolveConflicts(const SaveGameData& local, const SaveGameData& remote);
-  // A save made after the other, on its line or on one branched off it, wins; any other two are weighed by
-  // battles won, then tasks done, then gold. A tie goes to b.
+  // A save that has the other in its past wins, and two of one id are one copy; any other two are weighed
+  // by battles won, then tasks done, then gold. A tie goes to b.
   static SaveGameData PickBestSave(const SaveGameData& a, const SaveGameData& b);
 
   bool IsBusy() const { return _isSaving || _isLoading; }
@@ -69,6 +69,8 @@ class SaveGameServiceProvider : public Component, public ::Services::ISaveGameSe
   bool SaveInternal(const SaveGameData& data, bool saveRemote, const std::string& reason);
   // Tells the player when saves begin to fail, and when they work again.
   void NoteOutcome(const FileResult& written);
+  // Keeps what the save holds apart, for a part may be filled in place by the next save.
+  void Cache(const SaveGameData& data);
   bool SaveAndLoad(const SaveGameData& data, bool saveRemote, const std::string& reason);
   bool LoadFile(const Path& file);
   void LoadInternal(const SaveGameData& data);
@@ -76,6 +78,7 @@ class SaveGameServiceProvider : public Component, public ::Services::ISaveGameSe
   Event<SaveGameData&, bool> _saveSubscribers;
   std::vector<::Services::LoadGameDelegate> _loadSubscribers;
   std::optional<SaveGameData> _cachedLocalSaveGame;
+  std::string _cachedContent;  // what it held, apart from its history, when it was written or loaded
   std::optional<PendingSaveRequest> _pendingSave;
   std::optional<::Services::SaveTrouble> _trouble;
   bool _isInitialised = false;
