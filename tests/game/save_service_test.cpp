@@ -168,6 +168,20 @@ TEST_F(SaveService, AFullDiskLeavesTheEarlierSave) {
   EXPECT_THAT(uploads, IsEmpty());
 }
 
+// Saved, it would be refused at the next start, and the backup rotated in after it would be the only copy
+// left.
+TEST_F(SaveService, ASaveThatWouldNotReadBackIsNotWritten) {
+  Start();
+  gold = -5;
+  service->Save(true);
+
+  EXPECT_GT(log.Count("Not saving what could not be read back: The save's \"gold\" is out of its range."), 0);
+  EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 1);
+  EXPECT_FALSE(Files::Exists(Provider::SaveGamePathBackup()));
+  EXPECT_THAT(uploads, IsEmpty());
+  EXPECT_EQ(service->SaveData()->player->gold, 1);
+}
+
 TEST_F(SaveService, AFailedLastRenameIsAFailedSave) {
   Start();
   FailEvery(Files::Operation::Move, Provider::SaveGamePath());

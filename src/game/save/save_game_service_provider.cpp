@@ -313,6 +313,13 @@ bool SaveGameServiceProvider::SaveInternal(const SaveGameData& data, bool saveRe
 
   const Raised saving(_isSaving);
   const std::string json = ToJson(data);
+  // A save that the game itself would refuse would set aside the one on the disk at the next start.
+  try {
+    std::ignore = Serializer::FromJson(json);
+  } catch (const std::exception& refused) {
+    logger.Error("Not saving what could not be read back: {}", refused.what());
+    return false;
+  }
   ClearTheWay();
   FileResult written = WriteTemporaryFile(json);
   if (written) written = RotateFiles();
