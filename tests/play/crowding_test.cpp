@@ -1,6 +1,7 @@
 // Every screen reads clearly: no text runs out of its box, and none overlaps a name, a counter, a face or a
-// button that is not its own, on a phone, on tall narrow phones and on a squarer tablet. The tour brings up
-// each screen and window of the game; the rest are brought up here.
+// button that is not its own, nor does a badge or a bubble peek out from under what another layer puts over
+// it, on a phone, on tall narrow phones and on a squarer tablet. The tour brings up each screen and window of
+// the game; the rest are brought up here.
 
 #include <map>
 

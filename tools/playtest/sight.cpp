@@ -151,6 +151,9 @@ struct Drawn {
   // All below this is of the same piece: a button with its label, a counter with its value.
   Node piece;
   bool scrolls = false;  // Slides under what stands still by design.
+  // What it was laid out with: all that a canvas holds under one of its own children, as the HUD, a rail of
+  // buttons or the page bubbles. What is of one layer was placed with the rest of it in mind.
+  Node layer;
 };
 
 // A glow, a halo, rays or sparkles: light, which hides nothing.
@@ -183,6 +186,14 @@ Node PlateOf(Node label, const Rect& ink) {
       return candidate;
   }
   return nullptr;
+}
+
+Node LayerOf(Node object) {
+  const auto canvas = Canvas::Of(object);
+  const Node root = canvas ? canvas->Object() : Node();
+  Node layer = object;
+  while (layer->Parent() && layer->Parent() != root) layer = layer->Parent();
+  return layer;
 }
 
 Node PieceOf(Node object) {
@@ -294,6 +305,13 @@ class Survey {
         }
       }
     }
+    for (const Drawn& mark : _drawn) {
+      if (!IsMark(mark) || IsHidden(mark)) continue;
+      if (const Drawn* cover = PartlyHiding(mark)) {
+        problems.push_back(fmt::format("{} {} peeks out from under {} {}", PathOf(mark.object),
+                                       Where(mark.area), PathOf(cover->object), Where(cover->area)));
+      }
+    }
     return problems;
   }
 
@@ -341,6 +359,43 @@ class Survey {
       return cover.kind == Drawn::Kind::Cover && cover.order > earlier.order && cover.order < later.order &&
              !cover.object->IsAtOrBelow(*earlier.piece) && Holds(cover.area, meeting);
     });
+  }
+
+  // A picture of the size of a counter's icon, a badge or a bubble: what stands for something on its own,
+  // unlike a panel, a page or the ground, or a speck such as a coin in flight or a scrap of confetti.
+  static bool IsMark(const Drawn& one) {
+    if (one.kind != Drawn::Kind::Cover || one.scrolls) return false;
+    const float most = 0.3f * std::min(Screen::Size().x, Screen::Size().y);
+    const float least = 12 * Touching();
+    const Vec2 size = one.area.Size();
+    return size.x <= most && size.y <= most && size.x >= least && size.y >= least;
+  }
+
+  // A window, a dialog or a page, or a part of one: what comes in front of the screen by design.
+  static bool IsOfAWindow(const Drawn& cover) {
+    const float screen = Screen::Size().x * Screen::Size().y;
+    for (Node above = cover.object; above; above = above->Parent()) {
+      const auto image = above->Get<Image>();
+      const auto area = AreaOf(above);
+      if (image && image->IsEnabled() && area && area->Width() * area->Height() >= screen / 6) return true;
+    }
+    return false;
+  }
+
+  // A solid picture of another layer, and of no window, drawn over a good part of the mark, but not all of
+  // it.
+  const Drawn* PartlyHiding(const Drawn& mark) const {
+    constexpr float kLeastShare = 0.2f;
+    for (const Drawn& cover : _drawn) {
+      if (cover.kind != Drawn::Kind::Cover || cover.order < mark.order || cover.layer == mark.layer ||
+          Together(mark, cover) || Holds(cover.area, mark.area) || !Clash(mark.shape, cover.shape) ||
+          IsOfAWindow(cover))
+        continue;
+      const Vec2 meeting = glm::max(Intersection(mark.area, cover.area).Size(), Vec2(0));
+      if (meeting.x * meeting.y < kLeastShare * mark.area.Width() * mark.area.Height()) continue;
+      return &cover;
+    }
+    return nullptr;
   }
 
   // A solid picture of another piece drawn over some of its letters, but not all.
@@ -412,7 +467,9 @@ class Survey {
                         .order = order,
                         .area = Bounds(hides),
                         .shape = hides,
-                        .piece = PieceOf(object)});
+                        .piece = PieceOf(object),
+                        .scrolls = _scrolling > 0,
+                        .layer = LayerOf(object)});
     }
   }
 

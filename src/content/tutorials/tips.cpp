@@ -3,6 +3,7 @@
 #include "content/kit/kit.h"
 #include "core/extensions/text.h"
 #include "core/util/interpolate.h"
+#include "game/layout.h"
 #include "platform/math/scalars.h"
 #include "platform/skeleton/clip_player.h"
 #include "platform/widgets/widgets.h"
@@ -69,12 +70,17 @@ Node AddStripTip(Node parent, const TipPlan& plan, const std::string& term) {
   const Node tip = Kit::Group(parent, plan.name);
   tip->SetPivot({0.5f, 0.85f});
   // Between the top bar, with the redeals' badge hanging from it, and the enemies' names, with its quill
-  // inside it, clear of the gold.
-  const Node strip = Kit::Group(tip, "Strip", {Anchor::Top, {0, -142}, {508, 104}});
+  // inside it, clear of the gold. On the narrowest screen it reaches from the purse, which hangs down the
+  // left under the gold, to the right edge.
+  constexpr float kNarrowest = 540;
+  constexpr float kGap = 8;
+  constexpr float kWidth = kNarrowest - Vantu::Game::purseWidth - 2 * kGap;
+  const Node strip =
+      Kit::Group(tip, "Strip", {Anchor::Top, {Vantu::Game::purseWidth / 2, -145}, {kWidth, 110}});
   Kit::Backing(strip, "Paper", "panel_small");
   Kit::Picture(strip, "Quill", "round_teal", {Anchor::Left, {40, 0}, {52, 52}});
   Kit::Picture(strip->Find("Quill"), "Sign", "glyph_quill", {.at = {0, 2}, .size = {30, 30}});
-  Kit::Caption(strip, "Words", Style::Body.Sized(27), {.at = {26, 0}, .size = {420, 88}}, term);
+  Kit::Caption(strip, "Words", Style::Body.Sized(27), {.at = {26, 0}, .size = {kWidth - 88, 96}}, term);
   return tip;
 }
 
