@@ -10,7 +10,9 @@
 #include "battle/sequence/quest_system.h"
 #include "board/game_board.h"
 #include "core/extensions/text.h"
+#include "core/services/service.h"
 #include "developer/game_debugger.h"
+#include "economy/sales/sales_service.h"
 #include "game/creatures/creature_definition.h"
 #include "game/run.h"
 #include "game/scene.h"
@@ -130,6 +132,23 @@ TEST_P(Crowding, ThePageBubblesOfTheVillage) {
     player.PlayUntilBattle(battle);
     run.Wait(3);
     Look(fmt::format("the map before battle {}", battle));
+  }
+  EXPECT_THAT(problems, IsEmpty());
+}
+
+// The Sale! sign hangs from the gold meter through a battle, over the corner of the screen that the purse
+// and the lessons share. It sways from side to side.
+TEST_P(Crowding, TheSaleSignOverABattle) {
+  Start();
+  // The sale runs from the eighth battle on.
+  ASSERT_NO_FATAL_FAILURE(Fight(8, {"whiterabbit", "beetle", "bat"}));
+  dynamic_cast<::Services::Sales::SalesService&>(*Framework::Service::Get<::Services::Sales::ISalesService>())
+      .ForceStartSaleById("teaparty");
+  run.WaitUntil("the Sale! sign", [] { return !Sight::Find("SaleSign").empty(); });
+  run.Wait(1);
+  for (int look = 0; look < 4; ++look) {
+    Look(fmt::format("a battle in a sale, {}", look));
+    run.Wait(0.25f);
   }
   EXPECT_THAT(problems, IsEmpty());
 }

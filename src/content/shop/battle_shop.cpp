@@ -139,7 +139,8 @@ void BuildTopUpDialog(Node root) {
 }  // namespace
 
 void BuildBattleShop(const BattleStage& stage) {
-  DockGoldMeter(stage.root, Anchor::TopLeft, {96, -42});
+  // The sign hangs towards the meter's right end, clear of the purse below its left end as it sways.
+  DockGoldMeter(stage.root, Anchor::TopLeft, {96, -42}, 36);
   AddPurse(stage.hud);
   AddBuyRedealButton(stage.hud);
   BuildTopUpDialog(AddBattleCanvas(stage, "RedealTopUp", Sorting::Popups));

@@ -22,16 +22,19 @@ constexpr Vec2 kPillSize{138, 42};
 // Brings the meter, which outlasts every scene, to this scene's corner.
 class GoldMeterDock final : public Component {
  public:
-  GoldMeterDock(Vec2 corner, Vec2 offset) : _corner(corner), _offset(offset) {}
+  GoldMeterDock(Vec2 corner, Vec2 offset, float signAlong)
+      : _corner(corner), _offset(offset), _signAlong(signAlong) {}
 
  private:
   void OnStart() override {
     const Node dock = FindTagged(UIButtonFeedbackBugWatcher::kGoldMeterTag)->FindDescendant("Dock");
     dock->Place(_corner, _offset, kPillSize);
+    dock->FindDescendant("SaleSign")->SetAnchors({0.5f + _signAlong / kPillSize.x, 0.5f});
   }
 
   Vec2 _corner;
   Vec2 _offset;
+  float _signAlong;
 };
 
 Ref<UIHangingSaleSign> AddSaleSign(Node meter) {
@@ -144,8 +147,8 @@ const ContentRegistration kGoldMeter([] { Kit::AddToMasterLayer(MasterLayer::Gol
 
 }  // namespace
 
-void DockGoldMeter(Node scene, Vec2 topCorner, Vec2 offset) {
+void DockGoldMeter(Node scene, Vec2 topCorner, Vec2 offset, float signAlong) {
   const Node object = scene->AddChild("GoldMeterDock");
-  object->Add<GoldMeterDock>(topCorner, offset);
+  object->Add<GoldMeterDock>(topCorner, offset, signAlong);
   object->Add<IAPBugWatcher>();
 }

@@ -16,8 +16,9 @@ void BuildSalesService(Node root);
 // The time that the sale has left, on a pill about 340 wide.
 Ref<IAPSaleBannerController> AddSaleCountdown(Node parent, const Spot& spot);
 
-// For as long as the scene lasts, the gold meter comes down with its middle that far from that corner.
-void DockGoldMeter(Node scene, Vec2 topCorner, Vec2 offset);
+// For as long as the scene lasts, the gold meter comes down with its middle that far from that corner, and
+// its sale sign hangs from it so far along from its middle.
+void DockGoldMeter(Node scene, Vec2 topCorner, Vec2 offset, float signAlong = 0);
 
 // The purse, the button for more redeals and its dialog.
 void BuildBattleShop(const BattleStage& stage);
