@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/sequence/quest_system.h"
+#include "board/cards/drag_drop_card.h"
 #include "board/game_board.h"
 #include "core/extensions/text.h"
 #include "core/services/service.h"
@@ -21,6 +22,7 @@
 #include "platform/device/launch_options.h"
 #include "platform/device/translations.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/graphics/label.h"
 #include "player/player.h"
 #include "playtest/hands.h"
 #include "playtest/player/sensible_player.h"
@@ -149,6 +151,34 @@ TEST_P(Crowding, TheSaleSignOverABattle) {
   for (int look = 0; look < 4; ++look) {
     Look(fmt::format("a battle in a sale, {}", look));
     run.Wait(0.25f);
+  }
+  EXPECT_THAT(problems, IsEmpty());
+}
+
+// The pause menu unrolls down the side of the screen while the player picks cards from the row, whose
+// heading counts the picks down.
+TEST_P(Crowding, ThePauseMenuOverTheRowOfCards) {
+  Start();
+  ASSERT_NO_FATAL_FAILURE(Fight(5, {"whiterabbit", "beetle", "bat"}));
+  const Ref<GameBoard> board = Game::Board();
+  const auto picking = [&] {
+    return Sight::IsVisible(board->chooseCardsText->Object()) && !board->cardsStillAnimating() &&
+           std::ranges::any_of(board->cardsInPlayerChoice,
+                               [](const auto& card) { return Sight::IsVisible(card->Object()); });
+  };
+  for (int step = 0; step < 3000 && !picking(); ++step) player.PlayFor(0.02f);
+  ASSERT_TRUE(picking()) << Sight::Describe();
+  run.Wait(1);
+  hands.Tap("PauseBubble/Pause");
+  run.Wait(1);
+  for (int pick = 0; pick < 3 && picking(); ++pick) {
+    Look(fmt::format("the pause menu over \"{}\"", board->chooseCardsText->text));
+    const auto card = std::ranges::find_if(board->cardsInPlayerChoice, [](const auto& choice) {
+      return Sight::TouchPoint(choice->Object()).has_value();
+    });
+    ASSERT_NE(card, board->cardsInPlayerChoice.end()) << Sight::Describe();
+    hands.Tap(*Sight::TouchPoint((*card)->Object()));
+    run.Wait(1.5f);
   }
   EXPECT_THAT(problems, IsEmpty());
 }

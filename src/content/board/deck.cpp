@@ -148,6 +148,7 @@ void BuildDeck(const BattleStage& stage) {
   board.redealHintFX->Object()->SetActive(false);
   board.redealHintArrow = AddHintArrow(deck);
 
-  board.chooseCardsText = Kit::Text(stage.hand, "ChooseCardsText", Style::Title.Sized(44),
-                                    {Anchor::Bottom, {60, 540}, {370, 60}});
+  // Over the middle of the row and its deck, clear of the pause menu as that unrolls down the right.
+  board.chooseCardsText =
+      Kit::Text(stage.hand, "ChooseCardsText", Style::Title.Sized(44), {Anchor::Bottom, {0, 540}, {370, 60}});
 }
