@@ -30,7 +30,10 @@
 #include "playtest/sight.h"
 #include "playtest/tour.h"
 #include "screens/battle/ui_victory_screen.h"
+#include "screens/map/ui_decoration_screen.h"
 #include "screens/start/ui_loading_screen.h"
+#include "tasks/village/task_object.h"
+#include "tasks/village/task_object_visuals.h"
 #include "team/team_slots.h"
 
 using namespace Vantu;
@@ -179,6 +182,26 @@ TEST_P(Crowding, ThePauseMenuOverTheRowOfCards) {
     ASSERT_NE(card, board->cardsInPlayerChoice.end()) << Sight::Describe();
     hands.Tap(*Sight::TouchPoint((*card)->Object()));
     run.Wait(1.5f);
+  }
+  EXPECT_THAT(problems, IsEmpty());
+}
+
+// The picker names each style of a building in a bubble over its tile.
+TEST_P(Crowding, EveryStylesNameInThePicker) {
+  player.TakeNoPictures();
+  player.PlayUntilBattle(5);
+  for (const auto& task : FindAll<TaskObject>()) {
+    if (!task->Visuals || task->Visuals->Choices.empty()) continue;
+    // It opens on the first; a tap on another chooses that one.
+    UIDecorationScreen::instance->show(task);
+    run.Wait(2);
+    for (std::size_t choice = 0; choice < task->Visuals->Choices.size(); ++choice) {
+      if (choice > 0) ASSERT_TRUE(hands.TryTap(fmt::format("Choice{}", choice))) << Sight::Describe();
+      run.Wait(1);
+      Look(fmt::format("the styles of {}, with style {} chosen", task->Object()->Name(), choice + 1));
+    }
+    hands.Tap("DecorationScreen/Cancel");
+    run.Wait(2);
   }
   EXPECT_THAT(problems, IsEmpty());
 }

@@ -546,6 +546,21 @@ class Survey {
         _clipped.push_back(fmt::format("\"{}\" {} runs into the ends of {} {}", label.text, Where(*ink),
                                        PathOf(plate), Where(*AreaOf(plate))));
     }
+    // A tail or a tab drawn onto the plate from beyond its edge, as a bubble's, is no place for a word: its
+    // outline would run through the letters.
+    if (plate) {
+      const auto onPlate =
+          std::ranges::find_if(_drawn, [&](const Drawn& one) { return one.object == plate; });
+      const auto plateArea = AreaOf(plate);
+      for (auto part = onPlate; plateArea && part != _drawn.end(); ++part) {
+        if (part == onPlate || part->kind != Drawn::Kind::Cover || Holds(*plateArea, part->area) ||
+            !part->area.Overlaps(*plateArea) || !Touches(letters, part->shape))
+          continue;
+        _clipped.push_back(fmt::format("\"{}\" {} runs across the edge of {} {}", label.text, Where(*ink),
+                                       PathOf(part->object), Where(part->area)));
+        break;
+      }
+    }
     _drawn.push_back({.kind = Drawn::Kind::Text,
                       .object = object,
                       .order = order,

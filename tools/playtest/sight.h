@@ -29,9 +29,10 @@ std::optional<Vec2> TouchPoint(Node object);
 // The visible pictures, texts and buttons, indented, with their rectangles from the top left.
 std::string Describe();
 
-// Where the screen gets in its own way: a text that runs out of its box, one that overlaps a name, a counter,
-// a face or a button that is not its own, or a badge, an icon or a bubble that peeks out from under another
-// layer's picture. A line for each; none when all reads clearly.
+// Where the screen gets in its own way: a text that runs out of its box or across the edge of a picture on
+// its plate, one that overlaps a name, a counter, a face or a button that is not its own, or a badge, an
+// icon or a bubble that peeks out from under another layer's picture. A line for each; none when all reads
+// clearly.
 std::vector<std::string> Crowding();
 
 }  // namespace Sight

@@ -55,11 +55,12 @@ Ref<UIEnterNameDialog> AddNameWindow(Node root) {
   return dialog;
 }
 
+// Tall enough for a name of two lines, which keep above where the tail joins the bubble.
 Ref<DecorationBuildPopupUI> AddVariantBubble(Node tile, float lean) {
-  const Node bubble = Kit::Picture(tile, "Popup", "bubble", {Anchor::Top, {lean, 14}, {236, 68}})->Object();
+  const Node bubble = Kit::Picture(tile, "Popup", "bubble", {Anchor::Top, {lean, 14}, {236, 96}})->Object();
   bubble->SetPivot(Anchor::Bottom);
   Kit::Picture(bubble, "Tail", "bubble_tail", {Anchor::Bottom, {-lean, -2}});
-  Kit::Text(bubble, "DecorationTitle", Style::Heading.Sized(26), {.at = {0, 2}, .size = {210, 52}});
+  Kit::Text(bubble, "DecorationTitle", Style::Heading.Sized(26), {.at = {0, 10}, .size = {210, 62}});
 
   const auto price = Kit::Picture(bubble, "Cost", "pill", {Anchor::Top, {0, 14}, {130, 42}});
   const auto popup = bubble->Add<DecorationBuildPopupUI>();
