@@ -17,12 +17,15 @@
 #include "game/creatures/creature_definition.h"
 #include "game/run.h"
 #include "game/scene.h"
+#include "map/village/rpg_map_controller.h"
 #include "messaging/hub.h"
 #include "messaging/signals/interface.h"
 #include "platform/device/launch_options.h"
 #include "platform/device/translations.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/graphics/label.h"
+#include "platform/widgets/pointer.h"
 #include "player/player.h"
 #include "playtest/hands.h"
 #include "playtest/player/sensible_player.h"
@@ -35,6 +38,7 @@
 #include "tasks/village/task_object.h"
 #include "tasks/village/task_object_visuals.h"
 #include "team/team_slots.h"
+#include "ui/dialogs/modal_dialog.h"
 
 using namespace Vantu;
 using testing::IsEmpty;
@@ -130,13 +134,43 @@ TEST_P(Crowding, ANoticeOverTheVictory) {
 }
 
 // The bubbles over the village's tasks come where their sites are, and some sites lie under the buttons down
-// the sides of the screen.
+// the sides of the screen or, as the map is dragged about, under the HUD along its top.
 TEST_P(Crowding, ThePageBubblesOfTheVillage) {
   player.TakeNoPictures();
+  const float step = Screen::Size().y / 8.0f;
+  // Where a finger takes hold of the map itself, and of nothing in front of it.
+  const auto onTheGround = [step](Vec2 way) {
+    for (float y = 0.5f; y > 0.2f; y -= 0.05f) {
+      for (const float x : {0.5f, 0.35f, 0.65f}) {
+        const Vec2 point = Vec2(Screen::Size()) * Vec2(x, y);
+        if (!Pointer::IsOverWidget(point) && !Pointer::IsOverWidget(point + way * step)) return point;
+      }
+    }
+    return Vec2(Screen::Size()) / 2.0f;
+  };
+  const auto mapIsFree = [] {
+    return Game::mapController && Game::mapController->movementEnabled && !ModalDialog::Top() &&
+           !Game::IsStageTransitioning();
+  };
   for (const int battle : {4, 6, 9, 12}) {
     player.PlayUntilBattle(battle);
     run.Wait(3);
     Look(fmt::format("the map before battle {}", battle));
+    for (const auto& [way, drags] :
+         {std::pair{Vec2(0, 1), 4}, {Vec2(0, -1), 8}, {Vec2(1, 0), 3}, {Vec2(-1, 0), 6}}) {
+      for (int drag = 1; drag <= drags; ++drag) {
+        // The village may have something to say first, or a gift to give.
+        for (int turn = 0; turn < 600 && !mapIsFree(); ++turn) {
+          if (!hands.TryTap("DialogueTouch")) player.PlayUntilBattle(battle);
+          run.Wait(0.2f);
+        }
+        ASSERT_TRUE(mapIsFree()) << Sight::Describe();
+        const Vec2 from = onTheGround(way);
+        hands.Drag(from, from + way * step);
+        run.Wait(1);
+        Look(fmt::format("the map before battle {}, dragged {} by ({}, {})", battle, drag, way.x, way.y));
+      }
+    }
   }
   EXPECT_THAT(problems, IsEmpty());
 }

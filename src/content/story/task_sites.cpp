@@ -5,8 +5,10 @@
 #include "content/story/story.h"
 #include "content/story/story_views.h"
 #include "content/village/map_pieces.h"
+#include "economy/gold/ui_button_feedback_bug_watcher.h"
 #include "map/village/map_object.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/scenes.h"
 #include "platform/skeleton/skeleton.h"
 #include "tasks/chapter_table.h"
 #include "tasks/map_flow_controller.h"
@@ -72,7 +74,8 @@ void Transform(Ref<Vantu::MapObject> before, Node after, Node flourish, const Ta
   OnceDone(after, task, taskStatusType::Show);
 }
 
-void AddPopup(Node popups, Ref<TaskObject> task, std::vector<Node> keepClearOf) {
+void AddPopup(const MapStage& stage, Ref<TaskObject> task) {
+  const Node popups = stage.popups;
   const Node popup = Kit::Group(popups, "Popup_" + task->Object()->Name(), {.size = {104, 72}});
   popup->SetPivot(Anchor::Bottom);
   const auto follower = popup->Add<Vantu::TaskPopup>();
@@ -80,7 +83,13 @@ void AddPopup(Node popups, Ref<TaskObject> task, std::vector<Node> keepClearOf) 
 
   const Node button = Kit::Group(popup, "Button");
   follower->bubble = button;
-  follower->keepClearOf = std::move(keepClearOf);
+  // Clear of the HUD: the rails down the sides, the pages and the gold along the top, and the task book and
+  // the battle button along the foot. The tabs under them join these when they are built.
+  follower->keepClearOf = {stage.leftRail, stage.rightRail};
+  follower->keepBelow = {stage.playerHud};
+  if (const Node gold = FindTagged(UIButtonFeedbackBugWatcher::kGoldMeterTag))
+    follower->keepBelow.push_back(gold);
+  follower->keepAbove = {stage.hotbar};
   Kit::Picture(button, "ShimmerImage", "shape_glow", {.size = {190, 160}}, Palette::Candlelight);
   Kit::Backing(button, "Bubble", "panel_small");
   Kit::Picture(button, "Tail", "task_popup_tail", {Anchor::Bottom, {0, 1}});
@@ -118,7 +127,7 @@ Ref<TaskObject> AddTask(const MapStage& stage, const TaskDefinitionAsset& defini
   task->onCompletion = taskStatusType::DisableTask;
   task->navigationOffset = {0, 0, -0.6f};
   task->UIOffset.y = Sprite::Find(ruin->region).QuadMax().y * Vantu::MapObject::scale * site.Scale();
-  AddPopup(stage.popups, task, {stage.leftRail, stage.rightRail});
+  AddPopup(stage, task);
   task->taskNotifications = stage.taskNotices;
   return task;
 }

@@ -7,6 +7,7 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/controls/button.h"
+#include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
 #include "tasks/village/task_object.h"
 
@@ -48,21 +49,53 @@ void TaskPopup::OnLateUpdate() {
   KeepClear();
 }
 
+// The bubble with its tail, but not its glow.
+std::optional<Rect> TaskPopup::BubbleRect() const {
+  auto area = ScreenRect(bubble);
+  for (const auto& image : bubble->GetAllInChildren<Image>()) {
+    if (!area || !image->IsEnabled() || !image->sprite || image->sprite.name.starts_with("shape_")) continue;
+    if (const auto part = ScreenRect(image->Object()))
+      area = Rect{glm::min(area->min, part->min), glm::max(area->max, part->max)};
+  }
+  return area;
+}
+
+void TaskPopup::Move(Vec2 pixels) {
+  const auto own = ScreenRect(bubble);
+  if (!own || own->Width() <= 0) return;
+  const float unitsPerPixel = bubble->Size().x / own->Width();
+  const Node popup = Object();
+  popup->SetAnchoredPosition3D(popup->AnchoredPosition3D() + Vec3(pixels * unitsPerPixel, 0));
+}
+
 void TaskPopup::KeepClear() {
   if (!bubble) return;
+  // Down from under the row along the top, and up from over the one along the foot: all that they show.
+  const auto keepOff = [this](Node row, bool atTheTop) {
+    if (!row || !IsShown(row)) return;
+    std::vector<Node> pieces;
+    for (const auto& image : row->GetAllInChildren<Image>()) pieces.push_back(image->Object());
+    for (const auto& label : row->GetAllInChildren<Label>()) pieces.push_back(label->Object());
+    for (const Node piece : pieces) {
+      const auto own = BubbleRect();
+      const auto graphic = piece->Get<Graphic>();
+      const auto other = graphic->IsEnabled() && IsShown(piece) ? ScreenRect(piece) : std::nullopt;
+      if (!own || !other || !own->Overlaps(*other)) continue;
+      Move({0, atTheTop ? other->min.y - own->max.y : other->max.y - own->min.y});
+    }
+  };
+  for (const Node row : keepBelow) keepOff(row, true);
+  for (const Node row : keepAbove) keepOff(row, false);
   for (const Node column : keepClearOf) {
     if (!column || !IsShown(column)) continue;
     const auto side = ScreenRect(column);
     for (const auto& button : column->GetAllInChildren<Button>()) {
-      const auto own = ScreenRect(bubble);
+      const auto own = BubbleRect();
       const auto other = button && IsShown(button->Object()) ? ScreenRect(button->Object()) : std::nullopt;
-      if (!own || !other || !side || !own->Overlaps(*other) || own->Width() <= 0) continue;
+      if (!own || !other || !side || !own->Overlaps(*other)) continue;
       // Towards the middle, from whichever side the column stands on.
       const bool onTheLeft = side->Centre().x < own->Centre().x;
-      const float pixels = onTheLeft ? other->max.x - own->min.x : other->min.x - own->max.x;
-      const float unitsPerPixel = bubble->Size().x / own->Width();
-      const Node popup = Object();
-      popup->SetAnchoredPosition3D(popup->AnchoredPosition3D() + Vec3(pixels * unitsPerPixel, 0, 0));
+      Move({onTheLeft ? other->max.x - own->min.x : other->min.x - own->max.x, 0});
     }
   }
 }

@@ -1,8 +1,10 @@
 // The bubble over a task that is open: it says the price, and leads to the task book.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "platform/math/geometry.h"
 #include "platform/scene/component.h"
 
 class Label;
@@ -22,10 +24,16 @@ class TaskPopup : public Component {
   // keeps out from under their buttons, towards the middle.
   Node bubble;
   std::vector<Node> keepClearOf;
+  // The rows along the top of the screen and along its foot: the bubble keeps below all that the first show,
+  // and above all that the second do.
+  std::vector<Node> keepBelow;
+  std::vector<Node> keepAbove;
 
  private:
   void OnLateUpdate() override;
   void KeepClear();
+  std::optional<Rect> BubbleRect() const;
+  void Move(Vec2 pixels);
 };
 
 }  // namespace Vantu
