@@ -1,5 +1,8 @@
 #include "platform/data/json.h"
 
+#include <chrono>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/data/record.h"
@@ -44,6 +47,39 @@ TEST(Json, ReadsNumbersTruncatedAndOtherKindsAsTheFallback) {
   EXPECT_EQ(json["huge"].AsInt64(), std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(json["text"].AsInt(5), 5);
   EXPECT_TRUE(json["absent"]["deeper"][3].IsNull());
+}
+
+// Read in linear time: a settings file of this size took minutes while each key was searched for among the
+// keys before it, and the sanitizers slow everything down some tenfold.
+#if __has_feature(address_sanitizer)
+constexpr auto kQuickly = std::chrono::seconds(60);
+#else
+constexpr auto kQuickly = std::chrono::seconds(5);
+#endif
+
+TEST(Json, AnObjectOfAGreatManyKeysIsReadQuickly) {
+  constexpr int kKeys = 200'000;
+  std::string text = R"({"twice":1)";
+  for (int key = 0; key < kKeys; ++key) text += fmt::format(R"(,"setting-{}":{{"integer":{}}})", key, key);
+  text += R"(,"twice":2})";
+
+  const auto start = std::chrono::steady_clock::now();
+  std::optional<Json> json = Json::Parse(text);
+  ASSERT_TRUE(json);
+  EXPECT_EQ(json->Size(), kKeys + 1u);
+  EXPECT_EQ((*json)["setting-199999"]["integer"].AsInt(), 199'999);
+  // A name given twice keeps its first place and takes the later value.
+  EXPECT_EQ(json->Members().begin()->first, "twice");
+  EXPECT_EQ((*json)["twice"].AsInt(), 2);
+
+  Json copy = *json;
+  EXPECT_TRUE(copy.Remove("setting-7"));
+  EXPECT_FALSE(copy.Contains("setting-7"));
+  EXPECT_EQ(copy["setting-8"]["integer"].AsInt(), 8);
+  copy.Set("setting-7", 7);
+  EXPECT_EQ((copy.Members().end() - 1)->first, "setting-7");
+  EXPECT_EQ(Json::Parse(copy.Text())->Size(), kKeys + 1u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kQuickly);
 }
 
 enum class Colour { Red, Green };
