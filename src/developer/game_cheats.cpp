@@ -8,6 +8,7 @@
 #include "online/surveys/survey_service_provider.h"
 #include "online/surveys/user_survey_12traits.h"
 #include "platform/base/log.h"
+#include "platform/math/scalars.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/system/console_commands.h"
 #include "player/player.h"
@@ -38,7 +39,7 @@ void SelectBattle(int battleIndex) {
 }
 
 void AddRedeals(int count) {
-  Game::Player().SetRedeals(Game::Player().Redeals() + count);
+  Game::Player().SetRedeals(Math::SaturatingAdd(Game::Player().Redeals(), count));
   Log::Info("Redeals: {}", Game::Player().Redeals());
 }
 

@@ -14,6 +14,7 @@
 #include "core/storage/version.h"
 #include "messaging/records/energy_usages.h"
 #include "platform/data/ordered_map.h"
+#include "platform/math/scalars.h"
 #include "player/user_stats.h"
 
 class Image;
@@ -119,7 +120,10 @@ class Player : public Tracked {
   void increaseMagicForCard(Ref<DragDropCard> card);
 
   int getBoostCount(Name boost) const { return boosts.ValueOr(boost, 0); }
-  void addBoost(const std::string& boost, int count = 1) { boosts[boost] += count; }
+  void addBoost(const std::string& boost, int count = 1) {
+    int& owned = boosts[boost];
+    owned = Math::SaturatingAdd(owned, count);
+  }
   bool removeBoost(Name boost, int count = 1);
 
   // ---- Lives, also called energy. No count is kept: it follows from the time until they are full again.
@@ -268,8 +272,14 @@ class Player : public Tracked {
   // How often each enemy was defeated, by its exact name.
   int getCreatureBattleScore(Name creature) const { return creatureBattleScore.ValueOr(creature, 0); }
   int getCreatureBossBattleScore(Name creature) const { return creatureBossBattleScore.ValueOr(creature, 0); }
-  void increaseCreatureBattleScore(const std::string& creature) { ++creatureBattleScore[creature]; }
-  void increaseCreatureBossBattleScore(const std::string& creature) { ++creatureBossBattleScore[creature]; }
+  void increaseCreatureBattleScore(const std::string& creature) {
+    int& score = creatureBattleScore[creature];
+    score = Math::SaturatingAdd(score, 1);
+  }
+  void increaseCreatureBossBattleScore(const std::string& creature) {
+    int& score = creatureBossBattleScore[creature];
+    score = Math::SaturatingAdd(score, 1);
+  }
   bool encounteringNewCreature(const Names& creatures) const;
   // Throws for an empty list.
   std::string getCreatureWithLowestScore(const Names& creatures) const;
@@ -289,7 +299,7 @@ class Player : public Tracked {
 
   int BattleIndex() const { return _battleIndex; }
   int getBattleIndex() const { return _battleIndex; }
-  void increaseBattleIndex() { ++_battleIndex; }
+  void increaseBattleIndex() { _battleIndex = Math::SaturatingAdd(_battleIndex, 1); }
   void ForceBattleIndex(int index) { _battleIndex = index; }
   // Nothing is saved from here on.
   void setBattleIndex_DebuggingOnly(int index);

@@ -48,7 +48,7 @@ void Player::onLevelStart() {
 
   QuestSystem& battles = Game::QuestSystem();
   battles.calculateEnemyLevels();
-  ++stats.currentBattle.attempts;
+  stats.currentBattle.attempts = Math::SaturatingAdd(stats.currentBattle.attempts, 1);
   stats.currentBattleAttempt = {};
   if (const Ref<Quest> quest = battles.getCurrentQuest()) {
     battles.setQuestInProgress(true);
@@ -99,8 +99,9 @@ void Player::OnCurrentQuestChanged() {
 }
 
 void Player::OnCardCharged(const Signals::CardCharged& signal) {
-  ++session.stats.map.shardsEarned;
-  if (signal.card->stats.hasPowerCharged()) ++session.stats.map.specialsEarned;
+  SessionStats::MapStats& map = session.stats.map;
+  map.shardsEarned = Math::SaturatingAdd(map.shardsEarned, 1);
+  if (signal.card->stats.hasPowerCharged()) map.specialsEarned = Math::SaturatingAdd(map.specialsEarned, 1);
 }
 
 void Player::setStartingTurns(int count) {

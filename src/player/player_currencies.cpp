@@ -11,9 +11,9 @@ namespace Vantu {
 
 void Player::increaseGold(int amount) {
   if (amount == 0) return;
-  gold = getGold() + amount;
-  session.stats.map.goldEarned += amount;
-  stats.lifetime.goldEarned += amount;
+  gold = Math::SaturatingAdd(getGold(), amount);
+  session.stats.map.goldEarned = Math::SaturatingAdd(session.stats.map.goldEarned, amount);
+  stats.lifetime.goldEarned = Math::SaturatingAdd(stats.lifetime.goldEarned, amount);
   Hub::Publish(Signals::PlayerEarnedGold{amount});
   refreshCurrencyUI();
 }
@@ -22,15 +22,15 @@ bool Player::spendGold(int amount) {
   if (!canSpendGold(amount)) return false;
   gold = getGold() - amount;
   refreshCurrencyUI();
-  session.stats.map.goldSpent += amount;
-  stats.lifetime.goldSpent += amount;
+  session.stats.map.goldSpent = Math::SaturatingAdd(session.stats.map.goldSpent, amount);
+  stats.lifetime.goldSpent = Math::SaturatingAdd(stats.lifetime.goldSpent, amount);
   Hub::Publish(Signals::PlayerSpentGold{amount});
   return true;
 }
 
 void Player::increaseGoldThisQuest(int amount) {
   if (amount == 0) return;
-  goldThisQuest += amount;
+  goldThisQuest = Math::SaturatingAdd(goldThisQuest, amount);
   refreshCurrencyUI();
   Hub::Publish(Signals::PlayerCollectedGold{amount});
 }
@@ -42,15 +42,15 @@ void Player::decreaseGoldThisQuest(int amount) {
 }
 
 void Player::increasePages(int amount) {
-  session.stats.map.pagesSpent -= amount;
-  pages += amount;
+  session.stats.map.pagesSpent = Math::SaturatingAdd(session.stats.map.pagesSpent, -amount);
+  pages = Math::SaturatingAdd(pages, amount);
   refreshCurrencyUI();
 }
 
 bool Player::spendPages(int count) {
   if (pages < count) return false;
   pages -= count;
-  session.stats.map.pagesSpent += count;
+  session.stats.map.pagesSpent = Math::SaturatingAdd(session.stats.map.pagesSpent, count);
   refreshCurrencyUI();
   return true;
 }
@@ -59,7 +59,8 @@ void Player::SetRedeals(int count) { redeals = std::max(count, 0); }
 
 void Player::increaseKeys() {
   constexpr int kKeysThatOpenAChest = 3;
-  if (++keys >= kKeysThatOpenAChest) Log::Info("INSTANT OPEN CHEST");
+  keys = Math::SaturatingAdd(keys, 1);
+  if (keys >= kKeysThatOpenAChest) Log::Info("INSTANT OPEN CHEST");
 }
 
 void Player::spendMagic(int cost) {
@@ -116,7 +117,7 @@ void Player::IncreaseEnergy(int amount) {
 
 void Player::SpendEnergy(int amount, EnergyUsages context) {
   for (int spent = 0; spent < amount; ++spent) decreaseLives();
-  stats.lifetime.energySpent += amount;
+  stats.lifetime.energySpent = Math::SaturatingAdd(stats.lifetime.energySpent, amount);
   Hub::Publish(Signals::PlayerSpentEnergy{amount, context});
 }
 

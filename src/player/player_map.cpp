@@ -64,7 +64,7 @@ Ref<UIChestSlot> Player::getUIChestSlotAtIndex(int index) const {
 
 void Player::ClaimFreeGifts(const PlayerGiftChest& gift) {
   gift.GrantPlayer(*this);
-  ++session.stats.map.giftsClaimed;
+  session.stats.map.giftsClaimed = Math::SaturatingAdd(session.stats.map.giftsClaimed, 1);
   Hub::Publish(Signals::PlayerClaimedGift{gift});
   savePlayerData(false);
 }

@@ -39,7 +39,7 @@ int Player::RemainingChapterCount() const {
 }
 
 void Player::IncreaseChapter() {
-  SetCurrentChapter(_currentChapter + 1);
+  SetCurrentChapter(Math::SaturatingAdd(_currentChapter, 1));
   savePlayerData(true, "new chapter");
 }
 

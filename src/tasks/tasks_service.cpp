@@ -5,6 +5,7 @@
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/signals/map.h"
+#include "platform/math/scalars.h"
 #include "player/player.h"
 #include "tasks/graph/task_progression.h"
 
@@ -55,7 +56,8 @@ void TasksServiceProvider::AddCompleted(CompletedTaskInfo entry) {
 
 void TasksServiceProvider::MarkTaskDone(const std::string& taskId, int choiceIndex) {
   AddCompleted({taskId, choiceIndex});
-  ++Game::Player().session.stats.map.tasksCompleted;
+  int& tasksCompleted = Game::Player().session.stats.map.tasksCompleted;
+  tasksCompleted = Math::SaturatingAdd(tasksCompleted, 1);
   _saveGameService->Save(true);
 }
 

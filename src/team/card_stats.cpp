@@ -124,7 +124,9 @@ int CardStats::getMaxMagic() const {
   return specialMoves.empty() ? SpecialMove().magicCost : SpecialPower().magicCost;
 }
 
-void CardStats::increaseMagic(int amount) { magic = std::min(magic + amount, getMaxMagic()); }
+void CardStats::increaseMagic(int amount) {
+  magic = std::min(Math::SaturatingAdd(magic, amount), getMaxMagic());
+}
 
 const CardStats::EnemyAttack* CardStats::getRandomAttack() const {
   std::vector<const EnemyAttack*> known;

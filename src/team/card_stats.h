@@ -7,6 +7,7 @@
 
 #include "board/rules/suits.h"
 #include "platform/math/color.h"
+#include "platform/math/scalars.h"
 #include "team/rules/levels.h"
 
 namespace Vantu {
@@ -92,7 +93,7 @@ class CardStats {
 
   int getXPToNextLevelValue() const;
   int getUpgradeCost() const;
-  void addXP(int amount) { xp += amount; }
+  void addXP(int amount) { xp = Math::SaturatingAdd(xp, amount); }
   bool canLevelUp() const;
   void increaseLevel();
 

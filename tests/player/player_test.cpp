@@ -1,3 +1,6 @@
+#include <functional>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "core/services/service.h"
@@ -10,6 +13,7 @@
 #include "messaging/signals/battle.h"
 #include "online/notifications/notification_handler.h"
 #include "platform/device/translations.h"
+#include "platform/math/scalars.h"
 #include "support/booted_game.h"
 #include "team/card.h"
 #include "team/team_slots.h"
@@ -125,6 +129,69 @@ TEST(Player, AWinBanksTheGoldAndMovesOn) {
   EXPECT_EQ(OnDisk().battleIndex, 6);
   EXPECT_EQ(OnDisk().gold, gold + 30);
   EXPECT_EQ(OnDisk().currentBattle, BattleStats{});
+}
+
+constexpr int kTop = std::numeric_limits<int>::max();
+
+// Every count that the player's state adds to, at the top of its range in the save.
+Player& BootAtTheTop() {
+  return BootFrom(fmt::format(
+      R"("gold":{0},"pages":{0},"keys":{0},"battleIndex":{0},"playerLevel":{0},)"
+      R"("cards":[{{"name":"orvia","currentLevel":1,"xp":{0},"shards":0}}],"team":["orvia","","",""],)"
+      R"("boosts":{{"zest":{0}}},"creatureBattleScore":{{"bat":{0}}},"creatureBossBattleScore":{{"bat":{0}}},)"
+      R"("creatureUsages":{{"orvia":{0}}},"lifetimeStats":{{"goldSpent":{0},"energySpent":{0},"goldEarned":{0}}},)"
+      R"("battleStats":{{"attempts":{0},"specials":{0},"continues":{0},"redeals":{0},"turns":{0}}})",
+      kTop));
+}
+
+TEST(Player, CountsStopAtTheTopOfTheirRange) {
+  Player& player = BootAtTheTop();
+  struct Count {
+    const char* what;
+    std::function<void()> add;
+    std::function<int()> read;
+  };
+  const Count counts[] = {
+      {"gold spent", [&] { player.spendGold(1); }, [&] { return player.stats.lifetime.goldSpent; }},
+      {"gold", [&] { player.increaseGold(300); }, [&] { return player.getGold(); }},
+      {"gold earned", [&] { player.increaseGold(300); }, [&] { return player.stats.lifetime.goldEarned; }},
+      {"lives spent", [&] { player.SpendEnergy(1, EnergyUsages::EnterBattle); },
+       [&] { return player.stats.lifetime.energySpent; }},
+      {"gold of the battle", [&] { player.increaseGoldThisQuest(kTop); },
+       [&] { return player.goldThisQuest; }},
+      {"pages", [&] { player.increasePages(2); }, [&] { return player.getPages(); }},
+      {"keys", [&] { player.increaseKeys(); }, [&] { return player.getKeys(); }},
+      {"boosts", [&] { player.addBoost("zest", 5); }, [&] { return player.getBoostCount("zest"); }},
+      {"battle score", [&] { player.increaseCreatureBattleScore("bat"); },
+       [&] { return player.getCreatureBattleScore("bat"); }},
+      {"boss score", [&] { player.increaseCreatureBossBattleScore("bat"); },
+       [&] { return player.getCreatureBossBattleScore("bat"); }},
+      {"battle index", [&] { player.increaseBattleIndex(); }, [&] { return player.BattleIndex(); }},
+      {"chapter", [&] { player.IncreaseChapter(); }, [&] { return player.CurrentChapter(); }},
+      {"experience", [&] { player.getCardWithName("orvia")->stats.addXP(3); },
+       [&] { return player.getCardWithName("orvia")->stats.xp; }},
+      {"usages", [&] { player.stats.creatureUsages.Increment("orvia"); },
+       [&] { return player.stats.creatureUsages["orvia"]; }},
+  };
+  for (const Count& count : counts) {
+    count.add();
+    count.add();
+    EXPECT_EQ(count.read(), kTop) << count.what;
+  }
+  EXPECT_EQ(Math::SaturatingAdd(std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
+  EXPECT_EQ(Math::SaturatingAdd(kTop - 2, 1), kTop - 1);
+}
+
+// What the game writes its own reader takes back, however far the counts have gone.
+TEST(PlayerSave, ASaveAtTheTopPlaysABattleAndLoadsAgain) {
+  Player& player = BootAtTheTop();
+  player.increaseGoldThisQuest(311);
+  player.CompleteBattle();
+
+  const Orvia::PlayerSaveData saved = OnDisk();
+  EXPECT_EQ(saved.gold, kTop);
+  EXPECT_EQ(saved.lifetimeStats.goldEarned, kTop);
+  EXPECT_EQ(saved.battleIndex, kTop);
 }
 
 TEST(Player, HealthStaysWithinItsBounds) {

@@ -5,6 +5,7 @@
 #include "analytics/events/events.h"
 #include "game/game_flags.h"
 #include "game/run.h"
+#include "platform/math/scalars.h"
 #include "player/player.h"
 
 void RefreshUserProperties(IAnalyticsDispatcher& dispatcher, const AnalyticsEvent& analyticsEvent) {
@@ -18,7 +19,7 @@ void RefreshUserProperties(IAnalyticsDispatcher& dispatcher, const AnalyticsEven
   if (analyticsEvent.As<PurchasedEvent>()) {
     gold();
   } else if (const auto* won = analyticsEvent.As<BattleWonEvent>()) {
-    dispatcher.SetUserProperty("battleIndex", won->battleIndex + 1);
+    dispatcher.SetUserProperty("battleIndex", Math::SaturatingAdd(won->battleIndex, 1));
     gold();
     redeals();
   } else if (analyticsEvent.As<MapExitEvent>()) {

@@ -29,6 +29,7 @@
 #include "messaging/signals/online.h"
 #include "online/account/authentication_provider.h"
 #include "online/account/authentication_service.h"
+#include "platform/math/scalars.h"
 #include "platform/services/store.h"
 #include "player/player.h"
 #include "team/card.h"
@@ -142,7 +143,7 @@ void AnalyticsTracker::OnPlayerCompletedTask(const Signals::PlayerCompletedTask&
 
 void AnalyticsTracker::OnPlayerUsedSpecial(const Signals::PlayerUsedSpecial&) {
   Vantu::Game::metrics.session.Increment("specialsUsed");
-  ++BattleStatsNow().specials;
+  BattleStatsNow().specials = Math::SaturatingAdd(BattleStatsNow().specials, 1);
 }
 
 void AnalyticsTracker::OnPlayerUsedRedeal(const Signals::PlayerUsedRedeal&) { ++_batchedRedealCount; }
@@ -190,8 +191,9 @@ void AnalyticsTracker::OnPlayerBattleLost(const Signals::PlayerBattleLost& signa
 
 void AnalyticsTracker::OnPlayerBattleContinued(const Signals::PlayerBattleContinued& signal) {
   Vantu::Game::metrics.session.Increment("continuesUsed");
-  ++BattleStatsNow().continues;
-  ++Player().stats.currentBattleAttempt.continues;
+  for (BattleStats* stats : {&BattleStatsNow(), &Player().stats.currentBattleAttempt}) {
+    stats->continues = Math::SaturatingAdd(stats->continues, 1);
+  }
   _analytics->TrackEvent(Events::BattleContinueEvent(RemainingEnemyHealth(), Luck(), signal.GoldSpent,
                                                      StartHealth(signal.quest), Player().health));
 }

@@ -18,6 +18,7 @@
 #include "game/screens.h"
 #include "map/walk/free_roam_controller.h"
 #include "messaging/signals/battle.h"
+#include "platform/math/scalars.h"
 #include "platform/routines/waits.h"
 #include "platform/widgets/graphics/label.h"
 #include "player/player.h"
@@ -71,7 +72,8 @@ void GameBoard::SaveCreatureSelection() {
 
 void GameBoard::OnPlayerBeginTurn() {
   _dealCard->enable = true;
-  ++Player().stats.currentBattle.turns;
+  int& turns = Player().stats.currentBattle.turns;
+  turns = Math::SaturatingAdd(turns, 1);
 }
 
 void GameBoard::PlayerDeath() {

@@ -9,6 +9,7 @@
 #include "game/save/save_game_service.h"
 #include "messaging/signals/battle.h"
 #include "messaging/signals/interface.h"
+#include "platform/math/scalars.h"
 #include "platform/time/time.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/graphics/label.h"
@@ -46,7 +47,8 @@ bool GameBoard::TryRedeal() {
 void GameBoard::UseRedeal() {
   _lastTurnRedealUsed = _playerTurnCount;
   Player().SetRedeals(Player().Redeals() - 1);
-  Player().stats.currentBattle.redeals = ++_redealsUsed;
+  _redealsUsed = Math::SaturatingAdd(_redealsUsed, 1);
+  Player().stats.currentBattle.redeals = _redealsUsed;
   Hub::Publish(Signals::PlayerUsedRedeal{.tally = _redealsUsed, .payTier = _paidRedealsUsed});
 
   for (const auto card : std::exchange(cardsInPlayerChoice, {})) Destroy(card->Object());

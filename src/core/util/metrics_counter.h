@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/scalars.h"
+
 template <class T = std::string>
 class MetricsCounter {
  public:
@@ -25,8 +27,9 @@ class MetricsCounter {
       _counts.push_back(count);
     }
   }
-  void Increment(const T& id, int count = 1) { Set(id, Get(id) + count); }
-  void Decrement(const T& id, int count = 1) { Set(id, Get(id) - count); }
+  // A count stops at the top of its range, and at the bottom.
+  void Increment(const T& id, int count = 1) { Set(id, Math::SaturatingAdd(Get(id), count)); }
+  void Decrement(const T& id, int count = 1) { Set(id, Math::SaturatingAdd(Get(id), -count)); }
 
   void Clear() {
     _ids.clear();

@@ -14,6 +14,7 @@
 #include "messaging/hub.h"
 #include "messaging/signals/battle.h"
 #include "platform/audio/audio_source.h"
+#include "platform/math/scalars.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/skeleton/skeleton.h"
@@ -77,7 +78,8 @@ void UIChestInspector::preshow(std::string title, std::string_view chestType, co
   HideDetails();
   _background->alpha = _badge->alpha = 0;
   _card->SetActive(false);
-  ++Game::Player().session.stats.map.teaBreaks;
+  int& teaBreaks = Game::Player().session.stats.map.teaBreaks;
+  teaBreaks = Math::SaturatingAdd(teaBreaks, 1);
 
   allowInteraction = true;
   if (skip_intro) selectNextCard();
@@ -152,7 +154,7 @@ void UIChestInspector::applyContentsToPlayer() {
   }
 
   player.increaseGold(contents.ValueOr(Currency::kGold, 0));
-  player.SetRedeals(player.Redeals() + contents.ValueOr(Currency::kRedeals, 0));
+  player.SetRedeals(Math::SaturatingAdd(player.Redeals(), contents.ValueOr(Currency::kRedeals, 0)));
   player.IncreaseEnergy(contents.ValueOr(Currency::kEnergy, 0));
   player.savePlayerData(false);
 }

@@ -4,6 +4,7 @@
 #include "economy/timers/real_timer.h"
 #include "game/localisation/localized_strings.h"
 #include "game/screens.h"
+#include "platform/math/scalars.h"
 #include "player/player.h"
 
 using namespace Vantu;
@@ -25,6 +26,6 @@ void PlayerGiftChest::GrantPlayer(Player& player) const {
 }
 
 void PlayerGiftRedeals::GrantPlayer(Player& player) const {
-  player.SetRedeals(player.Redeals() + redeals);
+  player.SetRedeals(Math::SaturatingAdd(player.Redeals(), redeals));
   player.session.lastClaimedRewardChest = RealTimer::EpochTimeNow().Seconds();
 }

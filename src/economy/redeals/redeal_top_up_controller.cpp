@@ -8,6 +8,7 @@
 #include "game/scene.h"
 #include "messaging/signals/economy.h"
 #include "messaging/signals/interface.h"
+#include "platform/math/scalars.h"
 #include "platform/widgets/canvas.h"
 #include "player/player.h"
 #include "ui/dialogs/modal_dialog.h"
@@ -87,7 +88,7 @@ void RedealTopUpController::Choose(int tierIndex, Tier tier) {
 void RedealTopUpController::BuyAndDismiss(int tierIndex, Tier tier) {
   Player& player = Game::Player();
   if (player.spendGold(tier.goldCost)) {
-    player.SetRedeals(player.Redeals() + tier.quantity);
+    player.SetRedeals(Math::SaturatingAdd(player.Redeals(), tier.quantity));
     Hub::Publish(Signals::PlayerSpentOnRedeal{tierIndex + 1, tier.quantity, tier.goldCost});
   }
   Dismiss();

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "platform/math/scalars.h"
+
 namespace Vantu::ScriptHelpers {
 
 struct ChestContents {
@@ -15,9 +17,9 @@ struct ChestContents {
   static ChestContents empty() { return {}; }
 
   friend ChestContents operator+(ChestContents sum, const ChestContents& other) {
-    sum.gold += other.gold;
-    sum.redeals += other.redeals;
-    sum.energy += other.energy;
+    sum.gold = Math::SaturatingAdd(sum.gold, other.gold);
+    sum.redeals = Math::SaturatingAdd(sum.redeals, other.redeals);
+    sum.energy = Math::SaturatingAdd(sum.energy, other.energy);
     sum.creatures.insert(other.creatures.begin(), other.creatures.end());
     return sum;
   }

@@ -2,6 +2,7 @@
 
 #include "economy/rewards/survey_reward_claim_dialog_ui.h"
 #include "game/run.h"
+#include "platform/math/scalars.h"
 #include "platform/routines/waits.h"
 #include "player/player.h"
 #include "ui/dialogs/modal_dialog.h"
@@ -32,7 +33,7 @@ void SurveyRewardClaimDialogController::Claim() {
 
   Vantu::Player& player = Vantu::Game::Player();
   if (gold > 0) player.increaseGold(gold);
-  if (redeals > 0) player.SetRedeals(player.Redeals() + redeals);
+  if (redeals > 0) player.SetRedeals(Math::SaturatingAdd(player.Redeals(), redeals));
   if (lives > 0) player.IncreaseEnergy(lives);
 
   _rewardQueueService->ClaimReward(reward);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
+#include <limits>
 #include <numbers>
 #include <type_traits>
 
@@ -47,6 +49,15 @@ float PingPong(float value, float length);
 // The shortest turn between two angles, in degrees from -180 to 180.
 float DeltaAngle(float from, float to);
 bool Approximately(float a, float b);
+
+// A count that stops at the top of its type, or at the bottom, rather than wrapping round: gold at its most
+// stays there however much more is won.
+template <std::integral T>
+constexpr T SaturatingAdd(T count, std::type_identity_t<T> amount) {
+  T sum{};
+  if (!__builtin_add_overflow(count, amount, &sum)) return sum;
+  return amount < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
 
 // These give 0 for NaN and the nearest int for what is out of range. Halves round to even.
 int TruncateToInt(double value);

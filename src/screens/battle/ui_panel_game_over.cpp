@@ -119,7 +119,7 @@ void UIPanel_GameOver::OnSpentToContinue(bool automatically) {
 
   const auto& reward = Game::Config().Data().rewards.continues;
   player.reviveHealth(reward.health);
-  player.SetRedeals(player.Redeals() + reward.redeals);
+  player.SetRedeals(Math::SaturatingAdd(player.Redeals(), reward.redeals));
   player.savePlayerData(false, "continue");
   Hub::Publish(Signals::PlayerBattleContinued(price, &player, player.BattleIndex(),
                                               Game::QuestSystem().CurrentQuest()));
