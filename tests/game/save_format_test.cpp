@@ -112,7 +112,7 @@ TEST(SaveFormat, RefusesANumberOutOfItsRange) {
       {"battleIndex", "-1"},
       {"gold", "1e12"},
       {"pages", "2147483648"},
-      {"redeals", "-1"},
+      {"redeals", "-1e12"},
       {"starRating", "6"},
       {"boosts", R"({"zest":3000000000})"},
       {"creatureUsages", R"({"orvia":-1})"},
@@ -156,6 +156,8 @@ TEST(SaveFormat, ForgivesWhatOlderSavesHold) {
             "2.0.1");
   EXPECT_EQ(FromJson(With("gold", "2.9")).player->gold, 2);
   EXPECT_EQ(FromJson(With("gold", "-0.5")).player->gold, 0);
+  // The player takes fewer than none as none.
+  EXPECT_EQ(FromJson(With("redeals", "-4")).player->redeals, -4);
   EXPECT_EQ(FromJson(With("timers", R"({"a":5,"b":"x","c":"7"})")).player->timers.size(), 1u);
   EXPECT_EQ(FromJson(With("cards", R"([{"name":"bat"},{"name":"bat"},{"name":"bat","xp":1}])"))
                 .player->cards.size(),

@@ -194,6 +194,11 @@ TEST(PlayerSave, ASaveAtTheTopPlaysABattleAndLoadsAgain) {
   EXPECT_EQ(saved.battleIndex, kTop);
 }
 
+TEST(PlayerSave, FewerThanNoRedealsLoadAsNone) {
+  EXPECT_EQ(BootFrom(R"("redeals":-4,"cards":[],"team":[])").Redeals(), 0);
+  EXPECT_FALSE(Game::Player().hasRedeals);
+}
+
 TEST(Player, HealthStaysWithinItsBounds) {
   Player& player = BootNew();
   player.resetHealth();

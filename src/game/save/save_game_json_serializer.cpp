@@ -312,9 +312,10 @@ const Key<PlayerSaveData> kPlayerKeys[] = {
     Plain<&PlayerSaveData::gold>("gold"),
     Plain<&PlayerSaveData::keys>("keys"),
     Plain<&PlayerSaveData::pages>("pages"),
+    // Any whole number: the player holds no fewer than none, so fewer load as none.
     {"redeals", [](const PlayerSaveData& player) { return Json(player.redeals); },
      [](const Field& field, PlayerSaveData& player) {
-       player.redeals = field.Int(kCount, Game::Config().Data().player.startRedeals);
+       player.redeals = field.Int(kAnyInt, Game::Config().Data().player.startRedeals);
      }},
     Plain<&PlayerSaveData::bonusTurns>("bonusTurns"),
     Plain<&PlayerSaveData::chestSequence>("chestSequence"),
