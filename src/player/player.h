@@ -29,6 +29,7 @@ struct TeamMember;
 namespace Orvia {
 struct PlayerSaveData;
 struct SaveGameData;
+struct UnknownKeys;
 namespace Services::Tasks {
 class ITasksService;
 }
@@ -463,6 +464,8 @@ class Player : public Tracked {
   Framework::StringProperty _displayName;
   Modules::Versioning::Version _firstClientVersion = DefaultClientVersion;
   int saveGameVersion = 0;
+  // What a newer version kept in the player's part of the save, to be written back as it was.
+  std::shared_ptr<const Orvia::UnknownKeys> _unknownSaveKeys;
   int _starRating = 0;
 
   int _battleIndex = 0;

@@ -96,12 +96,14 @@ PlayerSaveData Player::GenerateSaveData(bool isNewUser) const {
   for (const auto& [type, timestamp, contents] : _claimedRewards) {
     file.claimedRewards.push_back({type, EpochTimestamp(timestamp), contents});
   }
+  if (_unknownSaveKeys) file.unknownKeys = *_unknownSaveKeys;
   return file;
 }
 
 void Player::ApplySaveData(const PlayerSaveData& file) {
   _firstClientVersion = file.firstClientVersion;
   saveGameVersion = file.saveVersion;
+  _unknownSaveKeys = std::make_shared<const Orvia::UnknownKeys>(file.unknownKeys);
   SetCurrentChapter(file.playerLevel);
   magic = file.magic;
   gold = file.gold;

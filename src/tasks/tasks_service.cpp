@@ -75,6 +75,7 @@ void TasksServiceProvider::OnRedecorated(const Signals::UserRedecorated& signal)
 }
 
 void TasksServiceProvider::ApplySaveData(const TaskSaveData& data) {
+  _unknownSaveKeys = data.unknownKeys;
   _completedTaskObjects.clear();
   for (const CompletedTaskInfo& entry : data.completedTasks) AddCompleted(entry);
 }

@@ -52,7 +52,9 @@ class TasksServiceProvider : public Component, public ITasksService {
   int SpendPageCount() const;
   void UpdateTaskChoice(const std::string& taskId, int choiceIndex);
 
-  TaskSaveData GenerateSaveData() const { return {.completedTasks = _completedTaskObjects}; }
+  TaskSaveData GenerateSaveData() const {
+    return {.completedTasks = _completedTaskObjects, .unknownKeys = _unknownSaveKeys};
+  }
   void ApplySaveData(const TaskSaveData& data);
 
   Ref<TaskProgression> _progression;
@@ -71,6 +73,7 @@ class TasksServiceProvider : public Component, public ITasksService {
   INJECTED_SERVICES(_saveGameService)
 
   std::vector<CompletedTaskInfo> _completedTaskObjects;
+  UnknownKeys _unknownSaveKeys;  // of a newer version, written back as they were
 };
 
 }  // namespace Orvia::Services::Tasks

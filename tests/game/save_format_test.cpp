@@ -164,6 +164,33 @@ TEST(SaveFormat, ForgivesWhatOlderSavesHold) {
             2u);
 }
 
+// Each part keeps the keys that followed its own, and writes them back where they stood.
+TEST(SaveFormat, KeysOfANewerVersionAreWrittenBackWhereTheyWere) {
+  std::string newer(kFullSave);
+  const auto insertBefore = [&](std::string_view key, std::string_view members) {
+    newer.insert(newer.find(fmt::format(R"("{}":)", key)), members);
+  };
+  newer.insert(1, R"("first":1,)");
+  insertBefore("keys", R"("sparkles":{"a":[1,{"b":null}]},"glitter":"x",)");
+  insertBefore("mapController", R"("lastOfThePlayer":true,)");
+  insertBefore("taskCompleteArray", R"("mapZoom":2.5,)");
+  insertBefore("quest", R"("taskHints":[],)");
+  newer.insert(newer.size() - 1, R"(,"questMood":"calm")");
+
+  const Orvia::SaveGameData data = FromJson(newer);
+  EXPECT_EQ(ToJson(data), newer);
+  const auto names = [](const Orvia::UnknownKeys& unknown) {
+    std::vector<std::string> names;
+    for (const auto& key : unknown.keys) names.push_back(key.after + "<" + key.name);
+    return names;
+  };
+  EXPECT_THAT(names(data.player->unknownKeys), testing::ElementsAre("<first", "gold<sparkles", "gold<glitter",
+                                                                    "claimedRewards<lastOfThePlayer"));
+  EXPECT_THAT(names(data.map->unknownKeys), testing::ElementsAre("mapController<mapZoom"));
+  EXPECT_THAT(names(data.task->unknownKeys), testing::ElementsAre("activeTaskArray<taskHints"));
+  EXPECT_THAT(names(data.quest->unknownKeys), testing::ElementsAre("quest<questMood"));
+}
+
 TEST(SaveFormat, AGarbledTaskEntryCostsOnlyItself) {
   const Orvia::SaveGameData data = FromJson(With(
       "taskCompleteArray", R"(["TASK_A",7,{"TASK_B":"2","TASK_C":2.7},null,{"TASK_D":null},{"task_c":2}])"));

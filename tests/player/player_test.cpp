@@ -199,6 +199,32 @@ TEST(PlayerSave, FewerThanNoRedealsLoadAsNone) {
   EXPECT_FALSE(Game::Player().hasRedeals);
 }
 
+// Each goes back after the key it followed, in its own part, at every save.
+TEST(PlayerSave, KeysOfANewerVersionStayInTheSave) {
+  BootFrom(
+      R"("saveVersion":99,"fromTheFuture":{"a":[1]},"cards":[],"team":[],"mapController":{},"mapZoom":2,)"
+      R"("taskCompleteArray":[],"taskHints":[1],"quest":{"seed":3},"questMood":"calm")");
+  const auto keyBefore = [](std::string_view key) {
+    const Json save = *Json::Parse(Files::Read(Saves::SaveGamePath()).value());
+    std::string before;
+    for (const auto& [name, value] : save.Members()) {
+      if (name == key) return before;
+      before = name;
+    }
+    return std::string("(none)");
+  };
+  for (int save = 0; save < 2; ++save) {
+    Game::Player().increaseGold(1);
+    Game::Player().savePlayerData(false);
+    EXPECT_EQ(keyBefore("fromTheFuture"), "saveVersion");
+    EXPECT_EQ(keyBefore("mapZoom"), "mapController");
+    EXPECT_EQ(keyBefore("taskHints"), "taskCompleteArray");
+    EXPECT_EQ(keyBefore("questMood"), "quest");
+  }
+  EXPECT_THAT(*Files::Read(Saves::SaveGamePath()), testing::HasSubstr(R"("fromTheFuture":{"a":[1]})"));
+  EXPECT_EQ(OnDisk().saveVersion, 99);
+}
+
 TEST(Player, HealthStaysWithinItsBounds) {
   Player& player = BootNew();
   player.resetHealth();

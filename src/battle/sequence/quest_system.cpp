@@ -184,12 +184,13 @@ std::vector<const CreatureDefinition*> QuestSystem::UnlockedCreatures() {
 
 void QuestSystem::OnSave(Orvia::SaveGameData& data, bool /*isNewUser*/) {
   if (!data.quest) data.quest = std::make_shared<Orvia::QuestSaveData>();
-  *data.quest = {.seed = Seed, .battleLog = CompressBattleLog()};
+  *data.quest = {.seed = Seed, .battleLog = CompressBattleLog(), .unknownKeys = _unknownSaveKeys};
 }
 
 void QuestSystem::OnLoad(const Orvia::SaveGameData& data) {
   if (!data.quest) return;
   Seed = data.quest->seed;
+  _unknownSaveKeys = data.quest->unknownKeys;
   if (data.quest->battleLog) _battleLog = DecompressBattleLog(*data.quest->battleLog);
 }
 

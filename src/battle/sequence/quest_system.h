@@ -13,6 +13,7 @@
 #include "battle/sequence/quest.h"
 #include "core/services/injection.h"
 #include "core/storage/features.h"
+#include "game/save/unknown_keys.h"
 
 class IRemoteConfigService;
 struct CreatureDefinition;
@@ -146,6 +147,7 @@ class QuestSystem : public Tracked {
   Ref<Quest> _generatedQuest;
   std::optional<QuestConfigData::Generator> _remoteGeneratorOverrides;
   BattleLog _battleLog;
+  Orvia::UnknownKeys _unknownSaveKeys;  // of a newer version, written back as they were
   // How many upgrades each creature has had.
   std::map<std::string, int, std::less<>> enemyLevels;
 };

@@ -9,6 +9,7 @@
 
 #include "core/storage/version.h"
 #include "game/save/task_save_data.h"
+#include "game/save/unknown_keys.h"
 #include "player/user_stats.h"
 
 namespace Orvia {
@@ -132,12 +133,14 @@ struct PlayerSaveData {
   std::vector<ClaimedReward> claimedRewards;
   SaveLine saveLine;
   SaveHistory saveHistory;  // Kept by the save service.
+  UnknownKeys unknownKeys;
 };
 BOOST_DESCRIBE_STRUCT(PlayerSaveData::Card, (), (name, currentLevel, xp, shards))
 
 struct MapSaveData {
   float cameraDistance = 0;
   Vec3 cameraFocus;
+  UnknownKeys unknownKeys;
 };
 
 struct BinaryBlob {
@@ -150,6 +153,7 @@ struct BinaryBlob {
 struct QuestSaveData {
   int seed = 0;  // of the generated battles
   std::optional<BinaryBlob> battleLog;
+  UnknownKeys unknownKeys;
 };
 
 struct SaveGameData {

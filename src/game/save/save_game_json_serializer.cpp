@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <tuple>
 
@@ -491,16 +492,63 @@ const Key<QuestSaveData> kQuestKeys[] = {
 };
 
 template <class Part, std::size_t kCount>
+bool IsKeyOf(const Key<Part> (&keys)[kCount], std::string_view name) {
+  return std::ranges::any_of(keys, [&](const Key<Part>& key) { return key.name == name; });
+}
+
+// A key that this version does not know goes back after the one it followed, even where that one is left out;
+// one that followed a key of no part of this version's goes at the end of the part.
+template <class Part, std::size_t kCount>
 void WritePart(const Key<Part> (&keys)[kCount], const std::shared_ptr<Part>& part, Json& save) {
   if (!part) return;
+  using Unknown = Orvia::UnknownKeys::Key;
+  std::multimap<std::string_view, const Unknown*> unknownAfter;
+  std::vector<const Unknown*> unplaced;
+  for (const Unknown& unknown : part->unknownKeys.keys) {
+    if (unknown.after.empty() || IsKeyOf(keys, unknown.after)) {
+      unknownAfter.emplace(unknown.after, &unknown);
+    } else {
+      unplaced.push_back(&unknown);
+    }
+  }
+  const auto writeUnknownAfter = [&](std::string_view known) {
+    const auto [first, last] = unknownAfter.equal_range(known);
+    for (auto unknown = first; unknown != last; ++unknown)
+      save.Set(unknown->second->name, unknown->second->value);
+  };
+
+  writeUnknownAfter("");
   for (const Key<Part>& key : keys) {
     if (Json value = key.write(*part); !value.IsNull()) save.Set(key.name, std::move(value));
+    writeUnknownAfter(key.name);
   }
+  for (const Unknown* unknown : unplaced) save.Set(unknown->name, unknown->value);
 }
 
 template <class Part, std::size_t kCount>
 void ReadPart(const Key<Part> (&keys)[kCount], const Field& save, Part& part) {
   for (const Key<Part>& key : keys) key.read(save[key.name], part);
+}
+
+// Each belongs to the part whose key it followed; those before any known key, to the player's.
+void KeepUnknownKeys(const Json& save, const Orvia::SaveGameData& data) {
+  Orvia::UnknownKeys* part = &data.player->unknownKeys;
+  std::string_view after;
+  for (const auto& [name, value] : save.Members()) {
+    if (IsKeyOf(kPlayerKeys, name)) {
+      part = &data.player->unknownKeys;
+    } else if (IsKeyOf(kMapKeys, name)) {
+      part = &data.map->unknownKeys;
+    } else if (IsKeyOf(kTaskKeys, name)) {
+      part = &data.task->unknownKeys;
+    } else if (IsKeyOf(kQuestKeys, name)) {
+      part = &data.quest->unknownKeys;
+    } else {
+      part->keys.push_back({std::string(after), name, value});
+      continue;
+    }
+    after = name;
+  }
 }
 
 }  // namespace
@@ -531,6 +579,7 @@ Orvia::SaveGameData FromJson(std::string_view text) {
   ReadPart(kMapKeys, save, *data.map);
   ReadPart(kTaskKeys, save, *data.task);
   ReadPart(kQuestKeys, save, *data.quest);
+  KeepUnknownKeys(*json, data);
   return data;
 }
 

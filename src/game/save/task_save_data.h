@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/extensions/text.h"
+#include "game/save/unknown_keys.h"
 
 struct CompletedTaskInfo {
   CompletedTaskInfo(std::string taskId, int choiceIndex)
@@ -26,6 +27,7 @@ namespace Orvia {
 struct TaskSaveData {
   std::vector<CompletedTaskInfo> completedTasks;
   std::vector<std::string> activeTasks;
+  UnknownKeys unknownKeys;
 };
 
 }  // namespace Orvia
