@@ -176,19 +176,34 @@ TEST(SaveFormat, KeysOfANewerVersionAreWrittenBackWhereTheyWere) {
   insertBefore("taskCompleteArray", R"("mapZoom":2.5,)");
   insertBefore("quest", R"("taskHints":[],)");
   newer.insert(newer.size() - 1, R"(,"questMood":"calm")");
+  // And the members of the records, one level down.
+  const auto insertInto = [&](std::string_view record, std::string_view before, std::string_view members) {
+    const std::size_t start = newer.find(fmt::format(R"("{}":{{)", record));
+    newer.insert(before.empty() ? newer.find('}', start) : newer.find(fmt::format(R"("{}":)", before), start),
+                 members);
+  };
+  insertInto("lifetimeStats", "goldSpent", R"("chestsOpened":4,)");
+  insertInto("lifetimeStats", "", R"(,"tea":{"cups":2})");
+  insertInto("mapController", "cameraFocusY", R"("tilt":0.5,)");
+  insertInto("quest", "battleLog", R"("mood":[],)");
 
   const Orvia::SaveGameData data = FromJson(newer);
   EXPECT_EQ(ToJson(data), newer);
   const auto names = [](const Orvia::UnknownKeys& unknown) {
     std::vector<std::string> names;
-    for (const auto& key : unknown.keys) names.push_back(key.after + "<" + key.name);
+    for (const auto& key : unknown.keys) {
+      names.push_back((key.within.empty() ? "" : key.within + ".") + key.after + "<" + key.name);
+    }
     return names;
   };
-  EXPECT_THAT(names(data.player->unknownKeys), testing::ElementsAre("<first", "gold<sparkles", "gold<glitter",
-                                                                    "claimedRewards<lastOfThePlayer"));
-  EXPECT_THAT(names(data.map->unknownKeys), testing::ElementsAre("mapController<mapZoom"));
+  EXPECT_THAT(
+      names(data.player->unknownKeys),
+      testing::ElementsAre("<first", "gold<sparkles", "gold<glitter", "claimedRewards<lastOfThePlayer",
+                           "lifetimeStats.<chestsOpened", "lifetimeStats.goldEarned<tea"));
+  EXPECT_THAT(names(data.map->unknownKeys),
+              testing::ElementsAre("mapController<mapZoom", "mapController.cameraFocusX<tilt"));
   EXPECT_THAT(names(data.task->unknownKeys), testing::ElementsAre("activeTaskArray<taskHints"));
-  EXPECT_THAT(names(data.quest->unknownKeys), testing::ElementsAre("quest<questMood"));
+  EXPECT_THAT(names(data.quest->unknownKeys), testing::ElementsAre("quest<questMood", "quest.seed<mood"));
 }
 
 TEST(SaveFormat, AGarbledTaskEntryCostsOnlyItself) {

@@ -203,7 +203,8 @@ TEST(PlayerSave, FewerThanNoRedealsLoadAsNone) {
 TEST(PlayerSave, KeysOfANewerVersionStayInTheSave) {
   BootFrom(
       R"("saveVersion":99,"fromTheFuture":{"a":[1]},"cards":[],"team":[],"mapController":{},"mapZoom":2,)"
-      R"("taskCompleteArray":[],"taskHints":[1],"quest":{"seed":3},"questMood":"calm")");
+      R"("taskCompleteArray":[],"taskHints":[1],"quest":{"seed":3},"questMood":"calm",)"
+      R"("lifetimeStats":{"goldEarned":1,"chestsOpened":4})");
   const auto keyBefore = [](std::string_view key) {
     const Json save = *Json::Parse(Files::Read(Saves::SaveGamePath()).value());
     std::string before;
@@ -222,6 +223,7 @@ TEST(PlayerSave, KeysOfANewerVersionStayInTheSave) {
     EXPECT_EQ(keyBefore("questMood"), "quest");
   }
   EXPECT_THAT(*Files::Read(Saves::SaveGamePath()), testing::HasSubstr(R"("fromTheFuture":{"a":[1]})"));
+  EXPECT_THAT(*Files::Read(Saves::SaveGamePath()), testing::HasSubstr(R"("goldEarned":3,"chestsOpened":4})"));
   EXPECT_EQ(OnDisk().saveVersion, 99);
 }
 

@@ -187,6 +187,8 @@ struct Key {
   const char* name;
   Json (*write)(const Part&);
   void (*read)(const Field&, Part&);
+  // A record of named fields, whose members that this version does not know are kept, as its keys are.
+  bool isRecord = false;
 };
 
 template <class>
@@ -255,7 +257,8 @@ constexpr Key<PartOf<kMember>> Record(const char* name) {
           [](const Field& field, Part& part) {
             CheckNumbers<ValueOf<kMember>>(field);
             part.*kMember = field.Record<ValueOf<kMember>>();
-          }};
+          },
+          true};
 }
 
 enum class Presence { Optional, Required };
@@ -439,7 +442,8 @@ const Key<MapSaveData> kMapKeys[] = {
        map.cameraDistance = camera["cameraDistance"].Float();
        map.cameraFocus = {camera["cameraFocusX"].Float(), camera["cameraFocusY"].Float(),
                           camera["cameraFocusZ"].Float()};
-     }},
+     },
+     true},
 };
 
 // A garbled task entry costs at most the choice of one building, so it is passed over (or read as the first
@@ -488,7 +492,8 @@ const Key<QuestSaveData> kQuestKeys[] = {
        std::optional<Bytes> bytes = Base64::Decode(log["data"].String());
        if (!bytes) Refuse("battleLog", "is not Base64");
        quests.battleLog = Orvia::BinaryBlob::Create(log["version"].Int(), std::move(*bytes));
-     }},
+     },
+     true},
 };
 
 template <class Part, std::size_t kCount>
@@ -496,33 +501,64 @@ bool IsKeyOf(const Key<Part> (&keys)[kCount], std::string_view name) {
   return std::ranges::any_of(keys, [&](const Key<Part>& key) { return key.name == name; });
 }
 
-// A key that this version does not know goes back after the one it followed, even where that one is left out;
-// one that followed a key of no part of this version's goes at the end of the part.
+using Unknown = Orvia::UnknownKeys::Key;
+
+// What this version does not know goes back after the key or member it followed, even where that one is left
+// out; what followed one that this version does not write goes at the end.
+class UnknownWriter {
+ public:
+  UnknownWriter(const Orvia::UnknownKeys& unknown, std::string_view within, const auto& isKnown) {
+    for (const Unknown& key : unknown.keys) {
+      if (key.within != within) continue;
+      if (key.after.empty() || isKnown(key.after)) {
+        _after.emplace(key.after, &key);
+      } else {
+        _unplaced.push_back(&key);
+      }
+    }
+  }
+
+  bool IsEmpty() const { return _after.empty() && _unplaced.empty(); }
+
+  void WriteAfter(std::string_view known, Json& object) const {
+    const auto [first, last] = _after.equal_range(known);
+    for (auto key = first; key != last; ++key) object.Set(key->second->name, key->second->value);
+  }
+  void WriteUnplaced(Json& object) const {
+    for (const Unknown* key : _unplaced) object.Set(key->name, key->value);
+  }
+
+ private:
+  std::multimap<std::string_view, const Unknown*> _after;
+  std::vector<const Unknown*> _unplaced;
+};
+
+Json WithUnknownMembers(Json record, std::string_view key, const Orvia::UnknownKeys& unknown) {
+  const UnknownWriter writer(unknown, key, [&](std::string_view member) { return record.Contains(member); });
+  if (writer.IsEmpty() || !record.IsObject()) return record;
+  Json merged = Json::Object{};
+  writer.WriteAfter("", merged);
+  for (const auto& [name, value] : record.Members()) {
+    merged.Set(name, value);
+    writer.WriteAfter(name, merged);
+  }
+  writer.WriteUnplaced(merged);
+  return merged;
+}
+
 template <class Part, std::size_t kCount>
 void WritePart(const Key<Part> (&keys)[kCount], const std::shared_ptr<Part>& part, Json& save) {
   if (!part) return;
-  using Unknown = Orvia::UnknownKeys::Key;
-  std::multimap<std::string_view, const Unknown*> unknownAfter;
-  std::vector<const Unknown*> unplaced;
-  for (const Unknown& unknown : part->unknownKeys.keys) {
-    if (unknown.after.empty() || IsKeyOf(keys, unknown.after)) {
-      unknownAfter.emplace(unknown.after, &unknown);
-    } else {
-      unplaced.push_back(&unknown);
-    }
-  }
-  const auto writeUnknownAfter = [&](std::string_view known) {
-    const auto [first, last] = unknownAfter.equal_range(known);
-    for (auto unknown = first; unknown != last; ++unknown)
-      save.Set(unknown->second->name, unknown->second->value);
-  };
-
-  writeUnknownAfter("");
+  const Orvia::UnknownKeys& unknown = part->unknownKeys;
+  const UnknownWriter writer(unknown, "", [&](std::string_view name) { return IsKeyOf(keys, name); });
+  writer.WriteAfter("", save);
   for (const Key<Part>& key : keys) {
-    if (Json value = key.write(*part); !value.IsNull()) save.Set(key.name, std::move(value));
-    writeUnknownAfter(key.name);
+    Json value = key.write(*part);
+    if (key.isRecord) value = WithUnknownMembers(std::move(value), key.name, unknown);
+    if (!value.IsNull()) save.Set(key.name, std::move(value));
+    writer.WriteAfter(key.name, save);
   }
-  for (const Unknown* unknown : unplaced) save.Set(unknown->name, unknown->value);
+  writer.WriteUnplaced(save);
 }
 
 template <class Part, std::size_t kCount>
@@ -530,7 +566,26 @@ void ReadPart(const Key<Part> (&keys)[kCount], const Field& save, Part& part) {
   for (const Key<Part>& key : keys) key.read(save[key.name], part);
 }
 
-// Each belongs to the part whose key it followed; those before any known key, to the player's.
+// The members of a record that this version does not write, as it read them.
+template <class Part, std::size_t kCount>
+void KeepUnknownMembers(const Key<Part> (&keys)[kCount], const Json& save, Part& part) {
+  for (const Key<Part>& key : keys) {
+    const Json& read = save[key.name];
+    if (!key.isRecord || !read.IsObject()) continue;
+    const Json written = key.write(part);
+    std::string_view after;
+    for (const auto& [name, value] : read.Members()) {
+      if (written.Contains(name)) {
+        after = name;
+      } else {
+        part.unknownKeys.keys.push_back(
+            {.within = key.name, .after = std::string(after), .name = name, .value = value});
+      }
+    }
+  }
+}
+
+// Each key belongs to the part whose key it followed; those before any known key, to the player's.
 void KeepUnknownKeys(const Json& save, const Orvia::SaveGameData& data) {
   Orvia::UnknownKeys* part = &data.player->unknownKeys;
   std::string_view after;
@@ -544,11 +599,15 @@ void KeepUnknownKeys(const Json& save, const Orvia::SaveGameData& data) {
     } else if (IsKeyOf(kQuestKeys, name)) {
       part = &data.quest->unknownKeys;
     } else {
-      part->keys.push_back({std::string(after), name, value});
+      part->keys.push_back({.after = std::string(after), .name = name, .value = value});
       continue;
     }
     after = name;
   }
+  KeepUnknownMembers(kPlayerKeys, save, *data.player);
+  KeepUnknownMembers(kMapKeys, save, *data.map);
+  KeepUnknownMembers(kTaskKeys, save, *data.task);
+  KeepUnknownMembers(kQuestKeys, save, *data.quest);
 }
 
 }  // namespace
