@@ -332,7 +332,7 @@ class Player : public Tracked {
   void setLastLocationPlayed(std::string location) { lastLocationPlayed = std::move(location); }
   const std::string& getLastLocationPlayed() const { return lastLocationPlayed; }
 
-  // ---- Real-time timers, in seconds since 1970 on the LOCAL clock. A time of 0 or less removes one.
+  // ---- Real-time timers, in seconds since 1970 on the LOCAL clock, before it too: a clock may say 1969.
   //
   // Each also keeps its length, the most it may have left. A clock put back would otherwise stretch a
   // countdown by as much: reading one brings its zero time in to no more than its length from now, and

@@ -3,6 +3,7 @@
 #include "economy/rules/countdowns.h"
 #include "game/config/game_config.h"
 #include "game/run.h"
+#include "messaging/signals/app.h"
 #include "messaging/signals/economy.h"
 #include "platform/math/scalars.h"
 #include "player/player.h"
@@ -97,8 +98,9 @@ void Player::SetSecondsUntilFullLives(std::int64_t seconds) {
   const std::int64_t fromNone = std::int64_t{MaxLives()} * SecondsPerLife();
   const std::int64_t left = Math::Clamp(seconds, 0, fromNone);
   // Full lives keep no timer: a zero time of now would empty them if the clock were then put back.
-  setTimerZeroTime(kLivesTimer,
-                   left > 0 ? EpochTimestamp(WallClock::Local()).AddSeconds(left) : EpochTimestamp(0));
+  if (left > 0) return setTimerZeroTime(kLivesTimer, EpochTimestamp(WallClock::Local()).AddSeconds(left));
+  removeTimer(kLivesTimer);
+  Hub::Publish(Signals::TimerSet{std::string(kLivesTimer)});
 }
 
 void Player::increaseLives(int amount) {
@@ -134,6 +136,6 @@ std::string Player::getTimeToNextLifeAsString() const {
   return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
-void Player::cheatResetLives() { setTimerZeroTime(kLivesTimer, 0); }
+void Player::cheatResetLives() { SetSecondsUntilFullLives(0); }
 
 }  // namespace Vantu

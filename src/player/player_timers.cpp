@@ -37,16 +37,11 @@ std::int64_t Player::getTimerSecondsRemaining(Name key) const {
   return Countdowns::SecondsLeft(getTimerZeroTime(key).Seconds(), Now());
 }
 
+// Any time is a time, 0 and those before 1970 too: a device's clock may be set to one.
 void Player::setTimerZeroTime(std::string key, EpochTimestamp timestamp,
                               std::optional<std::int64_t> longestSeconds) {
-  if (timestamp.Seconds() > 0) {
-    realTimers.Set(key, timestamp.Seconds());
-    realTimerLengths.Set(key,
-                         std::max<std::int64_t>(longestSeconds.value_or(timestamp.Seconds() - Now()), 0));
-  } else {
-    realTimers.Remove(key);
-    realTimerLengths.Remove(key);
-  }
+  realTimers.Set(key, timestamp.Seconds());
+  realTimerLengths.Set(key, std::max<std::int64_t>(longestSeconds.value_or(timestamp.Seconds() - Now()), 0));
   Hub::Publish(Signals::TimerSet{std::move(key)});
 }
 
@@ -72,11 +67,7 @@ std::optional<std::int64_t> Player::LongestTimer(Name key) const {
 std::int64_t Player::Now() { return EpochTimestamp(WallClock::Local()).Seconds(); }
 
 void Player::setTimerZeroTime(std::string key, std::int64_t seconds, std::string msg) {
-  if (seconds > 0) {
-    realTimerNotifications.Set(key, std::move(msg));
-  } else {
-    realTimerNotifications.Remove(key);
-  }
+  realTimerNotifications.Set(key, std::move(msg));
   setTimerZeroTime(std::move(key), seconds);
 }
 
