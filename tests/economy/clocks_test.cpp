@@ -8,11 +8,13 @@
 #include "economy/chests/ui_prize_chest_panel.h"
 #include "economy/gifts/free_gift_service.h"
 #include "economy/prize_stage.h"
+#include "economy/prize_wheel/prize_wheel_service.h"
 #include "game/config/game_config.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "messaging/hub.h"
 #include "messaging/signals/economy.h"
+#include "platform/scene/scenes.h"
 
 namespace {
 
@@ -128,6 +130,22 @@ TEST_P(AtAnyClock, AGiftIsUsedUpAndComesBack) {
   EXPECT_EQ(gifts->AvailableGifts(), 1);
   EXPECT_TRUE(claim());
   EXPECT_FALSE(claim());
+}
+
+TEST_P(AtAnyClock, TheWheelIsReadyUntilSpunAndThenWaitsItsInterval) {
+  BootAtBattle(4);
+  StagePrizes();
+  const auto wheel = FindFirst<PrizeWheel::PrizeWheelService>();
+  EXPECT_TRUE(wheel->IsPrizeAvailable());
+
+  Hub::Publish(Signals::PlayerSpunPrizeWheel{wheel->FetchBestWheel()});
+  Hub::Publish(Signals::PrizeWheelClosed{});
+  StepFrames(1);
+  EXPECT_FALSE(wheel->IsPrizeAvailable());
+  PassWallTime(wheel->RemainingSeconds() - 1);
+  EXPECT_FALSE(wheel->IsPrizeAvailable());
+  PassWallTime(1);
+  EXPECT_TRUE(wheel->IsPrizeAvailable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Countdowns, AtAnyClock, testing::ValuesIn(kClocks),

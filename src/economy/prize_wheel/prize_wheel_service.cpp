@@ -20,6 +20,8 @@ namespace {
 namespace Game = Vantu::Game;
 
 constexpr int kFirstBattleWithWheel = 4;
+// What a save says of a wheel never spun: any other time is a claim, one before 1970 too.
+constexpr std::int64_t kNeverClaimed = 0;
 
 const Framework::ChannelLogger logger("PrizeWheel");
 
@@ -56,6 +58,7 @@ bool PrizeWheelService::IsAdAvailable() const {
 
 // A clock that is set back costs one interval at most.
 int PrizeWheelService::CalcRemainingSeconds() const {
+  if (LastClaimedInstant() == kNeverClaimed) return 0;
   const double left =
       static_cast<double>(LastClaimedInstant()) + _claimIntervalSec - static_cast<double>(Now());
   return Math::Clamp(Math::CeilToInt(left), 0, std::max(0, _claimIntervalSec));
@@ -88,8 +91,9 @@ void PrizeWheelService::ForceRemainingTimeSec(float seconds) {
 
 std::int64_t PrizeWheelService::LastClaimedInstant() { return Game::Player().lastPrizeWheelClaimUnixTime; }
 
+// A claim at the very turn of 1970 is kept a second early, and so waits a second less.
 void PrizeWheelService::SetLastClaim(std::int64_t unixSeconds, bool upload) {
-  Game::Player().lastPrizeWheelClaimUnixTime = unixSeconds;
+  Game::Player().lastPrizeWheelClaimUnixTime = unixSeconds == kNeverClaimed ? unixSeconds - 1 : unixSeconds;
   StartSession();
   _saveGameService->Save(upload);
 }
