@@ -116,6 +116,9 @@ TEST_F(MapScreens, ThreeTapsSeeOneLevelUpThroughAndTheTopLevelCostsNothing) {
   const int goldAfter = player->getGold() - orvia.getUpgradeCost();
   Tap("Tabs", "TeamButton");
   Tap("TeamInspector", "Upgrade");
+  EXPECT_EQ(LastSaved().gold, goldAfter) << "saved as it is paid for, before the ceremony";
+  EXPECT_EQ(std::ranges::find(LastSaved().cards, "orvia", &Orvia::PlayerSaveData::Card::name)->currentLevel,
+            2);
   for (int tap = 0; tap < 3; ++tap) Tap("CharacterLevelUpCanvas", "Endpaper");
   EXPECT_FALSE(Game::getUICharacterLevelUp(false));
   EXPECT_TRUE(UITeamInspector::instance->IsOpen());

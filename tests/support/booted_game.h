@@ -15,6 +15,7 @@
 #include "platform/time/wall_clock.h"
 #include "player/player.h"
 #include "support/frames.h"
+#include "support/last_saved.h"
 
 // Noon on the first of March 2026, unless the test has set the clock itself.
 inline constexpr UtcTime kBootTime =

@@ -63,13 +63,14 @@ void UICardInspector::hideCardInfo() {
 void UICardInspector::hide() { Object()->SetActive(false); }
 
 void UICardInspector::upgradePressed() {
-  if (upgrading || !characterCard || !characterCard->stats.canLevelUp()) return;
-  if (!Game::Player().spendGold(characterCard->stats.getUpgradeCost())) return;
+  if (upgrading || !characterCard) return;
+  const std::optional<LevelBefore> before = BuyLevelUp(*characterCard);
+  if (!before) return;
   upgrading = true;
   hide();
   if (const auto map = Game::getMapController()) map->hideHUD(/*alsoHidePlayerStats=*/true);
   if (UITeamInspector::instance) UITeamInspector::instance->hide();
-  Game::getUICharacterLevelUp()->show(characterCard);
+  Game::getUICharacterLevelUp()->show(characterCard, *before);
 }
 
 void UICardInspector::restoreFromLevelUp() {

@@ -13,14 +13,30 @@
 #include "platform/skeleton/skeleton.h"
 #include "platform/tween/ease.h"
 #include "platform/widgets/widgets.h"
+#include "player/player.h"
 #include "screens/cards/ui_team_inspector.h"
 #include "team/card.h"
 
 namespace Vantu {
 
-std::string LevelLine(const CardStats& stats) {
-  return boost::replace_all_copy(ScriptLocalization::Get("UI_LEVEL"), "{LEVEL}",
-                                 std::to_string(stats.currentLevel));
+std::string LevelLine(int level) {
+  return boost::replace_all_copy(ScriptLocalization::Get("UI_LEVEL"), "{LEVEL}", std::to_string(level));
+}
+
+std::string LevelLine(const CardStats& stats) { return LevelLine(stats.currentLevel); }
+
+std::optional<LevelBefore> BuyLevelUp(Card& card) {
+  CardStats& stats = card.stats;
+  if (!stats.canLevelUp()) return std::nullopt;
+  const LevelBefore before{.level = stats.currentLevel,
+                           .xpNeeded = stats.getXPToNextLevelValue(),
+                           .attack = stats.getAttackValue(),
+                           .health = stats.getHealthValue()};
+  Player& player = Game::Player();
+  if (!player.spendGold(stats.getUpgradeCost())) return std::nullopt;
+  stats.increaseLevel();
+  player.savePlayerData(false, "level-up");
+  return before;
 }
 
 void UICharacterLevelUp::OnWake() {
@@ -39,16 +55,15 @@ void UICharacterLevelUp::setAlpha(float a) {
   group->takesTouches = a != 0;
 }
 
-void UICharacterLevelUp::show(Ref<Card> card) {
-  const CardStats& stats = card->stats;
-  Game::Analytics()->TrackEvent(Analytics::Events::CreatureUpgradeEvent(card->name, stats.currentLevel + 1));
+void UICharacterLevelUp::show(Ref<Card> card, LevelBefore before) {
+  Game::Analytics()->TrackEvent(Analytics::Events::CreatureUpgradeEvent(card->name, before.level + 1));
   characterCard = card;
+  _before = before;
   _infoGroup->Find("CardTitle")->Get<Label>()->text = card->getTranslatedName();
-  _infoGroup->Find("LevelUpText")->Get<Label>()->text =
-      fmt::format("{0} / {0}", stats.getXPToNextLevelValue());
-  currentLevel->text = LevelLine(stats);
-  APLevelUpText->text = std::to_string(stats.getAttackValue());
-  HPLevelUpText->text = std::to_string(stats.getHealthValue());
+  _infoGroup->Find("LevelUpText")->Get<Label>()->text = fmt::format("{0} / {0}", before.xpNeeded);
+  currentLevel->text = LevelLine(before.level);
+  APLevelUpText->text = std::to_string(before.attack);
+  HPLevelUpText->text = std::to_string(before.health);
   flashEffect->Object()->SetActive(false);
   ShowGains(false);
   ShowFigure();
@@ -74,16 +89,15 @@ void UICharacterLevelUp::ShowGains(bool shown) {
 }
 
 Routine UICharacterLevelUp::upgradeCharacter() {
-  CardStats& stats = characterCard->stats;
-  const int oldAttack = stats.getAttackValue();
-  const int oldHealth = stats.getHealthValue();
+  const CardStats& stats = characterCard->stats;
+  const int oldAttack = _before.attack;
+  const int oldHealth = _before.health;
   co_await DrainMeter();
   co_await Pause(0.2f);
   co_await Flash(/*rising=*/true);
 
   playerSkipped = false;
   ShowGains(true);
-  stats.increaseLevel();
   currentLevel->text = fmt::format("{}{}", kGainColourTag, LevelLine(stats));
   co_await Pause(0.25f);
   co_await Flash(/*rising=*/false);

@@ -218,10 +218,11 @@ void UITeamInspector::onUsePressed() {
 }
 
 void UITeamInspector::onUpgradePressed() {
-  if (!characterCard || !characterCard->stats.canLevelUp()) return;
-  if (!Game::Player().spendGold(characterCard->stats.getUpgradeCost())) return;
+  if (!characterCard) return;
+  const std::optional<LevelBefore> before = BuyLevelUp(*characterCard);
+  if (!before) return;
   hide();
-  Game::getUICharacterLevelUp()->show(characterCard);
+  Game::getUICharacterLevelUp()->show(characterCard, *before);
 }
 
 void UITeamInspector::hide() {
