@@ -267,6 +267,9 @@ TEST_F(MapScreens, ABoostIsSoldOnTheTermsShown) {
   Tap("CreatureBook", "Buy");
   EXPECT_EQ(player->getBoostCount("BoostJokers"), 3);
   EXPECT_EQ(player->getGold(), 0);
+  EXPECT_EQ(LastSaved().gold, 0);
+  ASSERT_EQ(LastSaved().boosts.size(), 1u);
+  EXPECT_EQ(LastSaved().boosts[0].value, 3);
 }
 
 // A tile that may not be chosen dims its charge, and lights it again when it may.

@@ -92,6 +92,7 @@ void UICreatureBook::purchaseBoost() {
   const BoostOffer offer = OfferFor(currentBoostPurchasing);
   if (!Game::Player().spendGold(offer.cost)) return;
   Game::Player().addBoost(currentBoostPurchasing, offer.amount);
+  Game::Player().savePlayerData(false, "buy-boost");
   boostsEnabled[currentBoostPurchasing] = true;
   cancelBoostPurchasePanel();
   updateBoostPanelUI();
