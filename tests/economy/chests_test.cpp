@@ -43,12 +43,27 @@ TEST(ChestContents, AnUnknownKindIsDrawnAsABasicChest) {
   EXPECT_EQ(ChestSetting("magical", "unlock_time"), 0);
 }
 
-TEST(ChestReveal, ShowsOneCardForEachTapAndCreditsOnlyAtTheEnd) {
+bool HasTimer(const Orvia::PlayerSaveData& saved, std::string_view id) {
+  return std::ranges::find(saved.timers, id, &Orvia::PlayerSaveData::Timer::id) != saved.timers.end();
+}
+
+bool IsChargedIn(const Orvia::PlayerSaveData& saved, std::string_view creature) {
+  const auto card = std::ranges::find(saved.cards, creature, &Orvia::PlayerSaveData::Card::name);
+  return card != saved.cards.end() && card->shards >= CardStats::powerShardsMax();
+}
+
+// All of it is the player's, and saved, as the chest opens: a game closed in the middle of the cards keeps
+// it.
+TEST(ChestReveal, ShowsOneCardForEachTapOfWhatWasCreditedAndSavedAsItOpened) {
   BootAtBattle(3);
   Player& player = Game::Player();
   const int gold = player.getGold(), redeals = player.Redeals();
   Game::getUIChestInspector()->preshow("Well done", "silver", {{"gold", 70}, {"redeals", 2}, {"dodo", 1}},
                                        false, true);
+  EXPECT_EQ(player.getGold(), gold + 70);
+  EXPECT_EQ(LastSaved().gold, gold + 70);
+  EXPECT_EQ(LastSaved().redeals, redeals + 2);
+  EXPECT_TRUE(IsChargedIn(LastSaved(), "dodo"));
 
   StepSeconds(2.8f);
   Reveal()->selectNextCard();
@@ -58,7 +73,7 @@ TEST(ChestReveal, ShowsOneCardForEachTapAndCreditsOnlyAtTheEnd) {
   const std::string first = Reveal()->CurrentCard();
   Reveal()->selectNextCard();
   EXPECT_EQ(Reveal()->CurrentCard(), first) << "A tap in mid-flight only lands the card";
-  EXPECT_EQ(player.getGold(), gold);
+  if (first == "dodo") EXPECT_EQ(Reveal()->powerOrb->fillAmount, 0) << "its charge as it was before";
 
   EXPECT_EQ(TapThroughReveal(), 3);
   EXPECT_EQ(player.getGold(), gold + 70);
@@ -98,6 +113,10 @@ TEST(ChestSlots, UnlockOneAtATimeAndPayOutOnce) {
   EXPECT_TRUE(invitation->IsActive());
   const int gold = player.getGold();
   slot->onButtonPress();
+  EXPECT_GT(LastSaved().gold, gold) << "opened, emptied and paid out in one save, before the cards show";
+  EXPECT_EQ(std::ranges::find(LastSaved().chestRewards, 0, &Orvia::PlayerSaveData::ChestReward::location),
+            LastSaved().chestRewards.end());
+  EXPECT_FALSE(HasTimer(LastSaved(), "PrizeChest0"));
   TapThroughReveal();
   EXPECT_GT(player.getGold(), gold);
   EXPECT_EQ(slot->LockedStatus(), UIChestSlot::STATUS_EMPTY);
@@ -114,6 +133,8 @@ TEST(ChestButton, TradesTheKeysForAGoldChest) {
   const int gold = Game::Player().getGold();
 
   UIChestButton::instance->onChestButtonPressed();
+  EXPECT_EQ(LastSaved().keys, 0);
+  EXPECT_GE(LastSaved().gold, gold + Game::Config().Data().chests.gold.gold_min);
   TapThroughReveal();
   EXPECT_EQ(UIChestButton::instance->keysCountText->text, "0 / 3");
   EXPECT_GE(Game::Player().getGold(), gold + Game::Config().Data().chests.gold.gold_min);

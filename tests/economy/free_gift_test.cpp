@@ -45,6 +45,25 @@ TEST(FreeGifts, TwoAreBankedAndOneComesBackEachInterval) {
   EXPECT_EQ(Gifts()->AvailableGifts(), 1);
 }
 
+// The gift's claim and what it holds are in one save before its first card shows.
+TEST(FreeGifts, AGiftClosedInTheMiddleOfItsRevealHasBeenGivenAndSaved) {
+  BootAtBattle(3);
+  Player& player = Game::Player();
+  const int gold = player.getGold(), redeals = player.Redeals();
+  Hub::Publish(Signals::PlayerTryClaimGift{});
+  ASSERT_TRUE(Reveal());
+  StepSeconds(1);
+
+  const auto& saved = LastSaved();
+  EXPECT_EQ(saved.gold, player.getGold());
+  EXPECT_EQ(saved.redeals, player.Redeals());
+  EXPECT_GT(saved.gold + saved.redeals, gold + redeals);
+  const auto timer =
+      std::ranges::find(saved.timers, std::string("free-gift"), &Orvia::PlayerSaveData::Timer::id);
+  ASSERT_NE(timer, saved.timers.end());
+  EXPECT_EQ(timer->epochEndTime, player.getTimerZeroTime("free-gift").Seconds());
+}
+
 TEST(FreeGifts, SurviveAnIntervalOfZeroAndAReminderWithNothingToSay) {
   BootAtBattle(3);
   GameConfig::instance->loadFromString(

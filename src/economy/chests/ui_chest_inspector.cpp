@@ -11,8 +11,6 @@
 #include "game/scene.h"
 #include "game/scenes/game_stage.h"
 #include "map/village/rpg_map_controller.h"
-#include "messaging/hub.h"
-#include "messaging/signals/battle.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/scalars.h"
 #include "platform/render/camera.h"
@@ -21,7 +19,6 @@
 #include "platform/time/time.h"
 #include "platform/widgets/widgets.h"
 #include "player/player.h"
-#include "team/card.h"
 #include "ui/animation/curved_text.h"
 
 namespace Vantu {
@@ -57,9 +54,19 @@ void UIChestInspector::OnStart() {
 
 void UIChestInspector::preshow(std::string title, std::string_view chestType, const ContentsMap& contents,
                                bool skip_intro, bool showBadge) {
+  // Emptied first, or a restart would find the chest both paid out and still in its slot.
+  if (chest) chest->removePrizeChest();
+  ClaimedChest claimed = ClaimChest(contents);
+  if (_saveGameService) _saveGameService->Save(true);
+  reveal(std::move(title), chestType, std::move(claimed), skip_intro, showBadge);
+}
+
+void UIChestInspector::reveal(std::string title, std::string_view chestType, ClaimedChest claimed,
+                              bool skip_intro, bool showBadge) {
   Log::Info("preshow");
   showChestBadge = showBadge;
-  chestContents = originalChestContents = contents;
+  chestContents = claimed.contents;
+  _claimed = std::move(claimed);
   FindParts();
 
   titleText->SetOriginalText(std::move(title));
@@ -133,30 +140,8 @@ void UIChestInspector::dismissInspector() {
   if (!std::exchange(_isOpen, false)) return;
   lastClosedTime = Time::Now();
   if (Orvia::GameStage::Current == GameStages::Map) WakeMapCameras();
-
-  // Before anything is saved, or a restart would find the chest both paid out and still in its slot.
-  if (chest) chest->removePrizeChest();
-  applyContentsToPlayer();
-  if (_saveGameService) _saveGameService->Save(true);
-
   Destroy(Object());
   Closed();
-}
-
-void UIChestInspector::applyContentsToPlayer() {
-  Player& player = Game::Player();
-  const ContentsMap contents = std::exchange(originalChestContents, {});
-  for (const std::string& key : contents.Keys()) {
-    if (IsCurrency(key)) continue;
-    const Ref<Card> card = player.unlockCard(key, false);
-    card->stats.ChargePower();
-    Hub::Publish(Signals::CardCharged{card});
-  }
-
-  player.increaseGold(contents.ValueOr(Currency::kGold, 0));
-  player.SetRedeals(Math::SaturatingAdd(player.Redeals(), contents.ValueOr(Currency::kRedeals, 0)));
-  player.IncreaseEnergy(contents.ValueOr(Currency::kEnergy, 0));
-  player.savePlayerData(false);
 }
 
 }  // namespace Vantu

@@ -1,5 +1,6 @@
-// Opens a chest and shows what is in it, one card for each tap. All is credited when the last is tapped away.
-// Reached as Game::getUIChestInspector(), which makes a new one for each chest.
+// Opens a chest and shows what is in it, one card for each tap. All is credited and saved as the chest is
+// opened, and the cards only show it. Reached as Game::getUIChestInspector(), which makes a new one for each
+// chest.
 //
 // Its sources: ui_chest_inspector.cpp (opening, tapping, closing), ui_chest_inspector_card.cpp (one card).
 #pragma once
@@ -8,7 +9,7 @@
 #include <string>
 
 #include "core/services/injection.h"
-#include "economy/chests/contents_map.h"
+#include "economy/chests/chest_claim.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/event.h"
 #include "platform/math/vectors.h"
@@ -36,8 +37,12 @@ class UIChestInspector : public UIInspectorBase {
   // No more than that many game seconds ago.
   static bool WasJustClosed(float secondsAgo);
 
+  // Claims the chest, its slot's with it, and saves, then shows what it held.
   void preshow(std::string title, std::string_view chestType, const ContentsMap& contents, bool skip_intro,
                bool showBadge);
+  // Only shows a chest that its owner has claimed and saved already.
+  void reveal(std::string title, std::string_view chestType, ClaimedChest claimed, bool skip_intro,
+              bool showBadge);
   // A tap anywhere: hurries the card that is showing, or else moves on from it.
   void selectNextCard();
   void playerCanInteract() { allowInteraction = true; }
@@ -47,9 +52,8 @@ class UIChestInspector : public UIInspectorBase {
   // The key of the item on show; empty before the first.
   const std::string& CurrentCard() const { return currentCard; }
 
-  // After the contents have been credited and saved.
   Event<> Closed;
-  // The slot that the chest came from, which is emptied on closing.
+  // The slot that the chest came from, which is emptied as it is claimed.
   Ref<UIChestSlot> chest;
 
   Ref<CurvedText> titleText, rewardText;
@@ -72,7 +76,6 @@ class UIChestInspector : public UIInspectorBase {
 
   void FindParts();
   void HideDetails();
-  void applyContentsToPlayer();
 
   void showCard(std::string key);
   void ClearIntro();
@@ -92,8 +95,9 @@ class UIChestInspector : public UIInspectorBase {
 
   static inline std::optional<float> lastClosedTime;
 
-  // What is still to be shown, the current item included, and what is credited at the end.
-  ContentsMap chestContents, originalChestContents;
+  // What is still to be shown, the current item included.
+  ContentsMap chestContents;
+  ClaimedChest _claimed;
   std::string currentCard;
   Step animationMode = Step::None;
   float animationFactor = 0;

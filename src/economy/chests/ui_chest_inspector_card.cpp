@@ -135,11 +135,7 @@ void UIChestInspector::DressAsCurrency() {
 }
 
 void UIChestInspector::DressAsCreature() {
-  Player& player = Game::Player();
-  const bool inBattle = !Game::getMapController();
-  if (!player.getCardWithName(currentCard)) player.unlockCard(currentCard, inBattle);
-  const Ref<Card> creature = player.getCardWithName(currentCard);
-  if (inBattle) player.addCardThisQuest(currentCard);
+  const Ref<Card> creature = Game::Player().getCardWithName(currentCard);
 
   const std::string rarity = ScriptHelpers::RarityOf(currentCard);
   const Template glow = Template::Find("GlowFlare_" + rarity);
@@ -160,8 +156,9 @@ void UIChestInspector::DressAsCreature() {
   ShowPower(*creature);
 }
 
+// As it was before the chest charged it.
 void UIChestInspector::ShowPower(const Card& creature) {
-  _powerCharge = std::min(creature.stats.powerShardsCollected, CardStats::powerShardsMax());
+  _powerCharge = std::min(_claimed.chargeBefore.ValueOr(currentCard, 0), CardStats::powerShardsMax());
   if (_powerCharge == CardStats::powerShardsMax()) {
     Replay(chargedPicture);
     _chargeOverlay->IsCharged = true;
