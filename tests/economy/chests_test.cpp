@@ -103,6 +103,7 @@ TEST(ChestSlots, UnlockOneAtATimeAndPayOutOnce) {
 
   slot->onButtonPress();
   Game::getUIPrizeChestPanel(false)->unlockChest();
+  EXPECT_TRUE(HasTimer(LastSaved(), "PrizeChest0")) << "the unlock is saved as it begins";
   StepFrames(3);
   EXPECT_EQ(slot->Object()->Find("Unlocking/GreenBanner/OpenCost")->Get<Label>()->text,
             "<sprite name=coin> 600");

@@ -90,6 +90,7 @@ void UIPrizeChestPanel::unlockChest() {
     Game::Analytics()->TrackEvent(Analytics::Events::ChestUnlockEvent(uiChestSlot->getChestType()));
     uiChestSlot->getRealTimer()->setTimerInSeconds(Setting("unlock_time"),
                                                    ScriptLocalization::Get("NOTIFICATION_CHEST_READY"));
+    Game::Player().savePlayerData(false, "unlock-chest");
   }
   playSoundEffect(startUnlockAudio);
   hidePanel();
