@@ -6,6 +6,7 @@
 #include "economy/prize_wheel/views/prize_wheel_presenter.h"
 #include "economy/prize_wheel/views/prize_wheel_ui_view.h"
 #include "game/run.h"
+#include "game/save/save_game_data.h"
 #include "messaging/hub.h"
 #include "messaging/signals/economy.h"
 #include "platform/math/scalars.h"
@@ -100,7 +101,17 @@ TEST_F(PrizeWheelTest, AWatchedAdvertBuysOneSpinAndTheWaitBeginsOnClosing) {
   SpinAfterWatching(7);
   ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Reveal()); }));
   EXPECT_EQ(wheel->Prizes()[SegmentUnderPointer()], won);
+  // What the wheel gave is the player's and saved as it stops: the reveal only shows it.
+  const auto holding = [] {
+    const Vantu::Player& player = Vantu::Game::Player();
+    return std::tuple(player.getGold(), player.Redeals(), player.getLives(),
+                      player.GenerateSaveData(false).cards);
+  };
+  const auto given = holding();
+  EXPECT_EQ(std::tuple(LastSaved().gold, LastSaved().redeals, LastSaved().cards),
+            std::tuple(std::get<0>(given), std::get<1>(given), std::get<3>(given)));
   EXPECT_EQ(TapThroughReveal(), 1);
+  EXPECT_EQ(holding(), given);
   EXPECT_EQ(service->RemainingSeconds(), 0);
 
   ASSERT_TRUE(StepUntil([&] { return !wheel->isVisible; }));

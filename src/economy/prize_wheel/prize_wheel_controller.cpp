@@ -15,6 +15,7 @@
 #include "game/config/game_config.h"
 #include "game/creatures/creature_definition.h"
 #include "game/run.h"
+#include "game/save/save_game_service.h"
 #include "game/screens.h"
 #include "messaging/hub.h"
 #include "messaging/signals/economy.h"
@@ -235,7 +236,14 @@ void PrizeWheelController::OnPrizeWon(int winnerIndex, PrizeHandle prize) {
     const ChestContents sum = std::accumulate(chests.begin(), chests.end(), ChestContents::empty());
     Hub::Publish(Signals::PlayerSpunPrizeWheel{_cachedWheelDefinition, winnerIndex, sum, _cachedContext});
   }
-  StartRoutine(PresentPrizes(chests, {this, [=, this] { FinishSpin(winnerIndex, wonEverything); }}));
+  std::vector<Vantu::ClaimedChest> claimed;
+  for (const ChestContents& chest : chests) {
+    const Vantu::ContentsMap contents = Vantu::ScriptHelpers::ToDictionary(chest);
+    if (!contents.empty()) claimed.push_back(Vantu::ClaimChest(contents));
+  }
+  if (!claimed.empty()) Game::SaveGame()->Save(true, "prize wheel");
+  StartRoutine(
+      PresentPrizes(std::move(claimed), {this, [=, this] { FinishSpin(winnerIndex, wonEverything); }}));
 }
 
 auto PrizeWheelController::PrizeToChest(const IPrize& prize) -> ChestContents {
@@ -258,13 +266,11 @@ auto PrizeWheelController::PrizesToChests(const PrizeList& prizes) -> std::vecto
   return chests;
 }
 
-Routine PrizeWheelController::PresentPrizes(std::vector<ChestContents> chests, Action onDone) {
+Routine PrizeWheelController::PresentPrizes(std::vector<Vantu::ClaimedChest> chests, Action onDone) {
   _phase = Phases::Rewarding;
-  for (const ChestContents& chest : chests) {
-    const Vantu::ContentsMap contents = Vantu::ScriptHelpers::ToDictionary(chest);
-    if (contents.empty()) continue;
+  for (Vantu::ClaimedChest& chest : chests) {
     const auto reveal = Game::getUIChestInspector(true);
-    reveal->preshow("", "PrizeWheel", contents, /*skip_intro=*/true, _showChestBadge);
+    reveal->reveal("", "PrizeWheel", std::move(chest), /*skip_intro=*/true, _showChestBadge);
     co_await Until([reveal] { return !reveal || !reveal->IsOpen(); });
   }
   co_await Seconds(1);

@@ -10,6 +10,7 @@
 #include "analytics/ads/ads_service.h"
 #include "core/observables/properties.h"
 #include "core/services/injection.h"
+#include "economy/chests/chest_claim.h"
 #include "economy/prize_wheel/prize_wheel_definition_asset.h"
 #include "economy/prize_wheel/prizes.h"
 #include "messaging/records/chest_contents.h"
@@ -101,7 +102,8 @@ class PrizeWheelController : public ListeningComponent {
 
   std::vector<float> DrawWeights() const;
   void OnPrizeWon(int winnerIndex, PrizeHandle prize);
-  Routine PresentPrizes(std::vector<ChestContents> chests, Action onDone);
+  // Each is claimed already, and all of them saved together as the wheel stopped.
+  Routine PresentPrizes(std::vector<Vantu::ClaimedChest> chests, Action onDone);
   void FinishSpin(int winnerIndex, bool wonEverything);
 
   bool _showChestBadge = true;
