@@ -6,11 +6,13 @@
 #include "analytics/diagnostics/onboarding_service.h"
 #include "battle/sequence/quest_config.h"
 #include "core/extensions/text.h"
+#include "economy/chests/chest_generator.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "map/village/rpg_map_controller.h"
 #include "messaging/signals/map.h"
 #include "player/player.h"
+#include "tasks/progression_service.h"
 #include "tasks/tasks_service.h"
 #include "tasks/village/task_object.h"
 #include "tasks/village/task_status_activator.h"
@@ -132,14 +134,37 @@ bool TaskController::canAffordToCompleteAnyActiveTask() const {
 }
 
 void TaskController::completeTask(Ref<TaskObject> taskObject) {
-  const std::string& task = taskObject->taskID;
-  if (hasCompletedTask(task)) return;
+  if (recordTaskDone(taskObject)) announceTaskDone(taskObject);
+}
 
+bool TaskController::recordTaskDone(Ref<TaskObject> taskObject) {
+  constexpr std::string_view kNoChest = "none";
+  const std::string& task = taskObject->taskID;
+  if (hasCompletedTask(task)) return false;
+
+  if (const std::string kind = rewardForTask(task); kind != kNoChest) {
+    const ContentsMap contents = ScriptHelpers::generateChestContents(kind);
+    if (!contents.empty()) _rewardsToShow[task] = ClaimChest(contents);
+  }
+  Framework::Service::Try<Orvia::Services::IProgressionService>(
+      [&task](Orvia::Services::IProgressionService& progression) { progression.CompleteTask(task); });
+  _tasksService->MarkTaskDone(task, taskObject->chosenTemplate);
+  return true;
+}
+
+void TaskController::announceTaskDone(Ref<TaskObject> taskObject) {
   const int choice = taskObject->chosenTemplate;
-  _tasksService->MarkTaskDone(task, choice);
-  Hub::Publish(Signals::PlayerCompletedTask(Game::Player().CurrentChapterIndex(), task, choice,
+  Hub::Publish(Signals::PlayerCompletedTask(Game::Player().CurrentChapterIndex(), taskObject->taskID, choice,
                                             taskObject->BuildingIdForBuildingChoice(choice),
                                             taskObject->GetChosenTemplateGoldCost()));
+}
+
+std::optional<ClaimedChest> TaskController::TakeRewardToShow(std::string_view task) {
+  const auto found = _rewardsToShow.find(task);
+  if (found == _rewardsToShow.end()) return std::nullopt;
+  ClaimedChest claimed = std::move(found->second);
+  _rewardsToShow.erase(found);
+  return claimed;
 }
 
 void TaskController::updateTasks() {

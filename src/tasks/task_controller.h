@@ -3,11 +3,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/services/injection.h"
+#include "economy/chests/chest_claim.h"
 
 class Image;
 class IOnboardingService;
@@ -57,6 +59,13 @@ class TaskController : public Component {
 
   // Its cutscene has begun by the time this returns.
   void completeTask(Ref<TaskObject> taskObject);
+  // The task is done, its objective met and its chest credited, all in one save, as it is paid for; false
+  // when it was done already. What follows only shows it.
+  bool recordTaskDone(Ref<TaskObject> taskObject);
+  // Begins its cutscene, which ends with the reveal of its chest.
+  void announceTaskDone(Ref<TaskObject> taskObject);
+  // What the task's chest held, for its cutscene to show once; none when it has been shown, or had none.
+  std::optional<ClaimedChest> TakeRewardToShow(std::string_view task);
   // Brings all that stands on the map up to date.
   void updateTasks();
   // From the "TasksChapter01"... of the battles' file.
@@ -134,6 +143,7 @@ class TaskController : public Component {
   INJECTED_SERVICES(_onboardingService, _tasksService, _analyticsService, _saveGameService)
 
   std::map<std::string, TableEntry, std::less<>> _table;
+  std::map<std::string, ClaimedChest, std::less<>> _rewardsToShow;
   Ref<Image> alternateLocationImage;
   RoutineHandle _enterNameRoutine;
 };

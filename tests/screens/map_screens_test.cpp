@@ -8,6 +8,7 @@
 #include "map/village/decoration_picking.h"
 #include "map/village/map_page_loader.h"
 #include "map/village/rpg_map_controller.h"
+#include "messaging/signals/economy.h"
 #include "messaging/signals/interface.h"
 #include "messaging/signals/map.h"
 #include "messaging/signals/online.h"
@@ -47,7 +48,12 @@ class MapScreens : public testing::Test, public Tracked {
     StepFrames(2);
     ASSERT_TRUE(StepUntil([] { return FindFirst<MapPageLoader>()->IsLoaded(); }));
     StepSeconds(2);
+    Hub::Subscribe<Signals::PlayerSpentGold>(
+        [this](const Signals::PlayerSpentGold& spent) { goldSpent += spent.amount; });
   }
+
+  // A building's chest is paid out as it is bought, so what it cost is told apart from what it brings.
+  int goldSpent = 0;
 
   static void Tap(Node object) {
     ASSERT_TRUE(object);
@@ -181,7 +187,7 @@ TEST_F(MapScreens, CancellingABuildingRefundsItsPagesAndAShortPriceListStillChar
   StepFrames(2);
   Tap("DecorationScreen", "Choice2");
   Tap("DecorationScreen", "Accept");
-  EXPECT_EQ(player->getGold(), 0);
+  EXPECT_EQ(goldSpent, 7);
   EXPECT_EQ(mailbox->GetChosenTemplateIndex(), 2);
 }
 
@@ -206,7 +212,7 @@ TEST_F(MapScreens, EachStyleOfANewBuildingShowsThePriceThatBuildTakes) {
     EXPECT_GT(screen->glowIcons.at(choice)->Get<RoundedBox>()->color.a, 0.5f) << "The mark can be seen.";
   }
   Tap("DecorationScreen", "Accept");
-  EXPECT_EQ(player->getGold(), 50);
+  EXPECT_EQ(goldSpent, 50);
 }
 
 TEST_F(MapScreens, ARedecorationThatCostsNothingSaysSo) {

@@ -6,18 +6,24 @@
 
 #include "battle/sequence/quest_config.h"
 #include "battle/sequence/quest_system.h"
+#include "economy/chests/ui_chest_inspector.h"
+#include "game/config/game_config.h"
+#include "game/config/game_config_fields.h"
 #include "game/localisation/script_localization.h"
 #include "game/run.h"
 #include "game/save/save_game_service.h"
 #include "game/scene.h"
 #include "game/scenes/scene_names.h"
+#include "game/screens.h"
 #include "map/village/rpg_map_controller.h"
 #include "map/village/rpg_map_forced_popups.h"
+#include "messaging/signals/economy.h"
 #include "messaging/signals/interface.h"
 #include "messaging/signals/map.h"
 #include "platform/data/json.h"
 #include "platform/input/input_feed.h"
 #include "platform/scene/scenes.h"
+#include "screens/map/ui_decoration_screen.h"
 #include "support/booted_game.h"
 #include "tasks/cutscenes/cutscene_service.h"
 #include "tasks/dialogue/ui_character_dialogue.h"
@@ -53,11 +59,13 @@ struct VillageTasks : testing::Test, Tracked {
     UITaskScreen::instance->completeTask(TaskObject::findTaskObjectWithTask(task), 0);
   }
 
+  // The task is done as it begins; its cutscenes follow.
   static void TapThroughUntilDone(std::string_view task) {
+    const auto cutscenes = Framework::Service::Get<Orvia::Services::ICutsceneService>();
     ASSERT_TRUE(StepUntil(
         [&] {
           if (UICharacterDialogue::IsOpen()) UICharacterDialogue::instance->advanceDialogue();
-          return Game::Player().hasCompletedObjective(task);
+          return Game::Player().hasCompletedObjective(task) && !cutscenes->IsPlaying().Value();
         },
         120));
   }
@@ -87,6 +95,41 @@ TEST_F(VillageTasks, ARepairTakesItsPagesAndLeavesTheMapFree) {
   EXPECT_TRUE(FindObject("Popup_TASK_REPAIRSHED"));
   EXPECT_EQ(ModalDialog::VisibleCount(), 0);
   EXPECT_TRUE(Game::getMapController()->movementEnabled);
+}
+
+// The task is done, its objective met and its chest credited in the save that takes the gold for the
+// building, so that a game closed during its cutscene keeps them all. The chest the cutscene opens only
+// shows.
+TEST_F(VillageTasks, ABuildingIsSavedDoneWithItsChestAsItIsPaidFor) {
+  Game::Player().increasePages(3);
+  EnterMap();
+  Game::Player().gold = 1000;
+  int spent = 0;
+  Hub::Subscribe<Signals::PlayerSpentGold>(
+      [&spent](const Signals::PlayerSpentGold& signal) { spent += signal.amount; });
+  PressInBook("TASK_BUILDMAILBOX");
+  ASSERT_TRUE(StepUntil([] { return UIDecorationScreen::instance->IsOpen(); }, 10));
+  UIDecorationScreen::instance->buildChoice(1);
+  UIDecorationScreen::instance->acceptBuilding();
+
+  const int paidOut = Game::Player().getGold();
+  EXPECT_GE(paidOut, 1000 - spent + Game::Config().Data().chests.basic.gold_min);
+  EXPECT_EQ(LastSaved().gold, paidOut);
+  EXPECT_THAT(LastSaved().completedObjectives, testing::Contains("TASK_BUILDMAILBOX"));
+  EXPECT_THAT(Game::SaveGame()->SaveData()->task->completedTasks,
+              testing::Contains(CompletedTaskInfo{"TASK_BUILDMAILBOX", 1}));
+
+  ASSERT_TRUE(StepUntil(
+      [] {
+        if (UICharacterDialogue::IsOpen()) UICharacterDialogue::instance->advanceDialogue();
+        return Game::IsGiftScreenOpen();
+      },
+      120));
+  for (int tap = 0; tap < 20 && Game::getUIChestInspector(false); ++tap) {
+    StepSeconds(1.5f);
+    if (const auto reveal = Game::getUIChestInspector(false)) reveal->selectNextCard();
+  }
+  EXPECT_EQ(Game::Player().getGold(), paidOut);
 }
 
 TEST_F(VillageTasks, TheLastTaskOfAChapterOpensTheNext) {

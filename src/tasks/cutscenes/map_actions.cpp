@@ -1,6 +1,5 @@
 #include "tasks/cutscenes/map_actions.h"
 
-#include "economy/chests/chest_generator.h"
 #include "economy/chests/ui_chest_inspector.h"
 #include "game/localisation/localized_strings.h"
 #include "game/scene.h"
@@ -15,8 +14,6 @@ namespace Orvia::Cutscene::Actions {
 namespace {
 
 using namespace Vantu;
-
-constexpr std::string_view kNoChest = "none";
 
 ExecutionStatus RunningWhile(bool busy) { return busy ? ExecutionStatus::Running : ExecutionStatus::Success; }
 
@@ -61,17 +58,15 @@ std::string TaskRewardAction::GetRewardChestType() const {
   return TaskController::instance->rewardForTask(_task->TaskName());
 }
 
+// The chest was credited with the task; here it is only opened for the player to see.
 void TaskRewardAction::OnEnter() {
   _rewarding = false;
   HoldMap(/*blur=*/true);
 
-  const std::string kind = GetRewardChestType();
-  if (kind == kNoChest) return;
-  const auto contents = ScriptHelpers::generateChestContents(kind);
-  if (contents.empty()) return;
-
-  Game::getUIChestInspector()->preshow(Localisation::LocalizedStrings::TASK_COMPLETE(), kind, contents,
-                                       /*skipIntro=*/false, /*showBadge=*/true);
+  std::optional<ClaimedChest> claimed = TaskController::instance->TakeRewardToShow(_task->TaskName());
+  if (!claimed) return;
+  Game::getUIChestInspector()->reveal(Localisation::LocalizedStrings::TASK_COMPLETE(), GetRewardChestType(),
+                                      std::move(*claimed), /*skipIntro=*/false, /*showBadge=*/true);
   _rewarding = true;
 }
 

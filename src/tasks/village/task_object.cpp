@@ -191,15 +191,17 @@ void TaskObject::confirmChoice(int buildIndex, bool fromSaveGame, Action onDone)
   if (const auto map = Game::getMapController()) map->setMovementEnabled(true, false);
   for (const Node animal : WildlifeObjects) animal->SetActive(true);
 
-  if (!fromSaveGame) {
-    StartRoutine(Raise(std::move(onDone)));
+  if (fromSaveGame) {
+    if (_cachedTaskController) _cachedTaskController->completeTask(this);
+    if (onDone) onDone();
     return;
   }
-  if (_cachedTaskController) _cachedTaskController->completeTask(this);
-  if (onDone) onDone();
+  // Done and saved as it is paid for: the building only rises to show it.
+  const bool newlyDone = _cachedTaskController && _cachedTaskController->recordTaskDone(this);
+  StartRoutine(Raise(newlyDone, std::move(onDone)));
 }
 
-Routine TaskObject::Raise(Action onDone) {
+Routine TaskObject::Raise(bool announce, Action onDone) {
   // The shadows, though they stay as they are, widen the sweep.
   float first = INFINITY;
   float last = -INFINITY;
@@ -216,7 +218,7 @@ Routine TaskObject::Raise(Action onDone) {
   }
   for (const Part& part : originalScales) ShowRising(part, 1);
 
-  CompleteAndSave("unknown");
+  if (announce && _cachedTaskController) _cachedTaskController->announceTaskDone(this);
   TaskStatusActivator::refreshAllStatuses();
   refreshAllStatuses();
   if (RPGMapController::MapShadowCamera) RPGMapController::MapShadowCamera->SetEnabled(false);

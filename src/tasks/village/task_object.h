@@ -114,7 +114,7 @@ class TaskObject : public Component {
   void SettleVisuals();
   void ShowPopup(bool visible);
   void Apply(taskStatusType mode, bool holds);
-  Routine Raise(Action onDone);
+  Routine Raise(bool announce, Action onDone);
   static void ShowRising(const Part& part, float progress);
   void CompleteAndSave(std::string reason);
   std::string BareName() const;
