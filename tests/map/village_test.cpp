@@ -1,5 +1,6 @@
 // The map as the game builds it, moved by real touches.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "content/village/village_plan.h"
@@ -276,4 +277,8 @@ TEST_F(Map, HoldingAFinishedBuildingReopensItsChooserWithPricesOnTheOthers) {
   Game::Player().gold = 200;
   screen->acceptBuilding();
   EXPECT_EQ(Game::Player().getGold(), 200 - screen->RedecorationGoldCost);
+  // The new look is saved with the gold paid for it, before it has risen.
+  EXPECT_EQ(LastSaved().gold, 200 - screen->RedecorationGoldCost);
+  EXPECT_THAT(Game::SaveGame()->SaveData()->task->completedTasks,
+              testing::Contains(CompletedTaskInfo{"TASK_BUILDMAILBOX", 2}));
 }

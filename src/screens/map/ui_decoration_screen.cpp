@@ -145,23 +145,26 @@ void UIDecorationScreen::acceptBuilding() {
   }
 
   SetIsOpen(false);
-  taskObject->confirmChoice(newBuildingIndex, /*fromSaveGame=*/false,
-                            {this, [this, oldIndex] { OnBuilt(oldIndex); }});
+  // The new look is kept, and saved with the gold paid for it, before the building rises to show it.
+  if (_mode == Modes::Edit) {
+    Hub::Publish(Signals::UserRedecorated{taskObject->taskID, oldIndex, newBuildingIndex,
+                                          taskObject->BuildingIdForBuildingChoice(oldIndex),
+                                          taskObject->BuildingIdForBuildingChoice(newBuildingIndex)});
+  }
+  taskObject->confirmChoice(newBuildingIndex, /*fromSaveGame=*/false, {this, &UIDecorationScreen::OnBuilt});
 }
 
-void UIDecorationScreen::OnBuilt(int oldIndex) {
+void UIDecorationScreen::OnBuilt() {
   const Ref<TaskObject> task = std::exchange(taskObject, {});
   _editBuildIndex = kNone;
   if (const auto music = Game::getMusicController()) music->playSting(buildingConfirmedAudio);
 
-  const std::string newId = task->BuildingIdForBuildingChoice(newBuildingIndex);
   if (_mode == Modes::Install) {
-    Hub::Publish(Signals::UserDecorated{task->taskID, newBuildingIndex, newId});
+    Hub::Publish(Signals::UserDecorated{task->taskID, newBuildingIndex,
+                                        task->BuildingIdForBuildingChoice(newBuildingIndex)});
     return;
   }
   GiveTheMapBack(*Game::getMapController());
-  Hub::Publish(Signals::UserRedecorated{task->taskID, oldIndex, newBuildingIndex,
-                                        task->BuildingIdForBuildingChoice(oldIndex), newId});
 }
 
 }  // namespace Vantu

@@ -60,7 +60,7 @@ class UIDecorationScreen : public Component {
   void Open(Ref<TaskObject> task, Modes mode, int firstChoice);
   void ShowPopup(int buildIndex);
   int CostOf(int buildIndex) const;
-  void OnBuilt(int oldIndex);
+  void OnBuilt();
 
   Ref<TaskObject> taskObject;
   int newBuildingIndex = 0;
