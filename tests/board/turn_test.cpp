@@ -16,6 +16,7 @@
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/graphics/image.h"
 #include "platform/widgets/graphics/label.h"
+#include "support/last_saved.h"
 #include "team/card.h"
 #include "team/team_slots.h"
 #include "ui/cog/ui_spinner_cog.h"
@@ -329,6 +330,7 @@ TEST_F(CardTable, ASpecialIsNotHandedOverUnpaid) {
   afterPurchase();
   EXPECT_THAT(reportedCosts, ElementsAre(cost));
   EXPECT_EQ(Game::Player().getGold(), 0);
+  EXPECT_EQ(LastSaved().gold, 0) << "paid for in the save, not only on the screen";
   EXPECT_FALSE(board->powerDialogueVisible);
 }
 

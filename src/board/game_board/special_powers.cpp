@@ -70,6 +70,7 @@ void GameBoard::SpendGoldToUseSpecialPower(Ref<Card> card) {
   const int cost = card->SpecialPower().goldCost;
   // Even a purchase in the store may leave the gold short.
   if (!Player().spendGold(cost)) return;
+  SaveGameService()->Save(false, "buy-special");
   UseSpecialPowerInternal(card);
   Hub::Publish(Signals::PlayerSpentOnSpecial{.creatureName = card->getCreatureName(), .costGold = cost});
 }
