@@ -100,7 +100,8 @@ TEST_F(OnlineViewsTest, TheSurveyButtonShowsOnlineAndLeadsThroughItsPromptToTheS
   EXPECT_EQ(ModalDialog::VisibleCount(), 0);
 }
 
-TEST_F(OnlineViewsTest, ASurveyRewardIsPaidWhenClaimedAndStaysQueuedWhenDismissed) {
+// It was paid when the survey was done: claiming it only takes it off the queue.
+TEST_F(OnlineViewsTest, ASurveyRewardLeavesTheQueueWhenClaimedAndStaysWhenDismissed) {
   Ref<SurveyRewardClaimDialogController> dialog;
   Show([&](Node canvas) { dialog = OnlineViews::AddSurveyClaimDialog(canvas); });
   const auto queue = Framework::Service::Get<Services::Gifts::IRewardQueueService>();
@@ -120,8 +121,8 @@ TEST_F(OnlineViewsTest, ASurveyRewardIsPaidWhenClaimedAndStaysQueuedWhenDismisse
   StepSeconds(1);
   screen.Save("survey_reward");
   for (int press = 0; press < 2; ++press) Press(scene->GetInChildren<ConfirmDialogUI>()->_confirmButton);
-  EXPECT_EQ(Player().getGold(), gold + 1500);
-  EXPECT_EQ(Player().Redeals(), redeals + 2);
+  EXPECT_EQ(Player().getGold(), gold);
+  EXPECT_EQ(Player().Redeals(), redeals);
   EXPECT_EQ(queue->RewardCount(), 0);
 }
 

@@ -65,12 +65,15 @@ TEST_F(SurveysTest, AnsweringOnTheSitePaysOnceAndNeverLogsAKey) {
   const std::string page = Sheets::Find(Sheets::Top())->message;
   const std::string thanks = ScriptLocalization::Get("SURVEY_REWARD_MESSAGE");
   if (page.find("not kept") != page.npos) EXPECT_EQ(thanks.find("safe"), thanks.npos) << thanks;
+  const int gold = Player().getGold(), redeals = Player().Redeals();
   Sheets::Choose(Sheets::Top(), 0);
   StepFrames(3);
   EXPECT_THAT(Player().surveys.servedIds, ElementsAre(id));
 
   Receive(LinkFor(Account()->UniqueId()));
   EXPECT_THAT(Queued(), ElementsAre("g:70,r:2,l:0"));
+  EXPECT_EQ(Player().getGold(), gold + 70) << "paid as the survey is done, before it is shown";
+  EXPECT_EQ(Player().Redeals(), redeals + 2);
   EXPECT_FALSE(Surveys()->RequestSurvey(id));
   EXPECT_EQ(log.Count(OnlineSettings::Shipped().survey.encodeKey) +
                 log.Count(OnlineSettings::Shipped().survey.decodeKey),

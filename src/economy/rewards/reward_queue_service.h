@@ -1,4 +1,5 @@
-// Rewards earned away from the map wait here until the map presents them. The queue is not saved.
+// Rewards earned away from the map wait here until the map presents them. The queue is not saved: what is in
+// it has been paid and saved already.
 #pragma once
 
 #include <vector>
@@ -34,7 +35,7 @@ class IRewardQueueService {
   // The oldest, which stays queued. False, and an empty reward, when there is none.
   virtual bool NextReward(Rewards::PendingReward& reward) const = 0;
   virtual void QueueReward(RewardContents contents, Rewards::RewardsFormats format) = 0;
-  // Takes it off the queue and records the claim. Paying it out is up to the caller.
+  // Takes it off the queue and records the claim. Whoever queued it paid it out already.
   virtual void ClaimReward(Rewards::PendingReward reward) = 0;
 };
 

@@ -1,10 +1,7 @@
 #include "online/surveys/survey_reward_claim_dialog_controller.h"
 
 #include "economy/rewards/survey_reward_claim_dialog_ui.h"
-#include "game/run.h"
-#include "platform/math/scalars.h"
 #include "platform/routines/waits.h"
-#include "player/player.h"
 #include "ui/dialogs/modal_dialog.h"
 #include "ui/panels/fullscreen_panel.h"
 
@@ -27,15 +24,8 @@ Routine SurveyRewardClaimDialogController::Present(Services::Rewards::PendingRew
   co_await While([dialog = _dialog] { return dialog && dialog->IsOpen(); });
 }
 
+// Paid when the survey was done: the claim only takes it off the queue.
 void SurveyRewardClaimDialogController::Claim() {
-  const Services::Rewards::PendingReward reward = std::exchange(_cachedReward, {});
-  const auto [gold, redeals, lives] = reward.contents;
-
-  Vantu::Player& player = Vantu::Game::Player();
-  if (gold > 0) player.increaseGold(gold);
-  if (redeals > 0) player.SetRedeals(Math::SaturatingAdd(player.Redeals(), redeals));
-  if (lives > 0) player.IncreaseEnergy(lives);
-
-  _rewardQueueService->ClaimReward(reward);
+  _rewardQueueService->ClaimReward(std::exchange(_cachedReward, {}));
   _dialog->Close();
 }

@@ -1,4 +1,5 @@
-// Pays out a queued survey reward when the player claims it. One that is dismissed stays in the queue.
+// Shows a survey reward, paid already when the survey was done, and takes it off the queue when the player
+// claims it. One that is dismissed stays in the queue.
 #pragma once
 
 #include "core/services/injection.h"

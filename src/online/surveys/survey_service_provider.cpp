@@ -10,6 +10,7 @@
 #include "messaging/signals/app.h"
 #include "messaging/signals/online.h"
 #include "online/remote_config/remote_config_service.h"
+#include "platform/math/scalars.h"
 #include "player/player.h"
 
 namespace Orvia::Services {
@@ -25,6 +26,13 @@ const Framework::ChannelLogger logger("Survey");
 std::vector<std::string>& CompletedIds() { return Vantu::Game::Player().surveys.servedIds; }
 
 bool IsCompleted(const std::string& id) { return std::ranges::count(CompletedIds(), id) > 0; }
+
+void PayOut(const RewardContents& reward) {
+  Vantu::Player& player = Vantu::Game::Player();
+  if (reward.gold > 0) player.increaseGold(reward.gold);
+  if (reward.redeals > 0) player.SetRedeals(Math::SaturatingAdd(player.Redeals(), reward.redeals));
+  if (reward.lives > 0) player.IncreaseEnergy(reward.lives);
+}
 
 }  // namespace
 
@@ -123,10 +131,12 @@ void SurveyServiceProvider::OnCompleted(IUserSurvey& survey) {
   if (IsCompleted(id)) return logger.Warn("Survey with id `{}` already completed.", id);
   if (_pendingSurveyId->Value() == id) ClearPending();
 
+  // The reward is the player's with the survey, in one save; the reward panel that follows only shows it.
   const RewardContents reward = GetRewardForSurvey(id);
-  _rewardQueueService->QueueReward(reward, ::Services::Rewards::RewardsFormats::Survey);
   CompletedIds().push_back(id);
+  PayOut(reward);
   Vantu::Game::SaveGame()->Save(true, "survey");
+  _rewardQueueService->QueueReward(reward, ::Services::Rewards::RewardsFormats::Survey);
   Hub::Publish(Signals::UserSurveyCompleted{id, reward});
 }
 
