@@ -12,9 +12,10 @@ bool CappedLog::Append(std::string_view line) {
   const std::filesystem::path file = File();
   line = line.substr(0, _cap - 1);
 
+  // Made afresh whenever anything but a folder of its own stands in the folder's place.
+  if (!Files::CreateFolder(file.parent_path())) return false;
   std::error_code missing;
   const std::uintmax_t size = std::filesystem::file_size(file, missing);
-  if (missing && !Files::CreateFolder(file.parent_path())) return false;
   if (!missing && size + line.size() >= _cap && !Files::MoveOver(file, file.string() + ".1")) return false;
 
   return static_cast<bool>(Files::Append(file, std::string(line) + '\n'));

@@ -74,6 +74,7 @@ FileResult DataFolder::Open(const std::filesystem::path& folder) {
     if (state.lock >= 0) ::close(state.lock);
     state.lock = lock;
     state.path = std::filesystem::absolute(folder, ignored);
+    Files::KeepLinksOutOf(state.path);
   }
   ++state.generation;
   return {};
@@ -83,6 +84,7 @@ const std::filesystem::path& DataFolder::Path() {
   if (Current().path.empty()) {
     static const ScratchFolder scratch;
     Current().path = scratch.Path();
+    Files::KeepLinksOutOf(scratch.Path());
   }
   return Current().path;
 }

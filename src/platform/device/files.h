@@ -1,6 +1,8 @@
 // Files that survive a crash or a power cut. Nothing here throws, every write reaches the disk before
 // it reports success, and every failure is reported. Nothing is ever written through a link: a link in the
-// place of a file being written is set aside as "<name>.damaged".
+// place of a file being written is set aside as "<name>.damaged". So is a link where one of the data
+// folder's folders belongs, when anything is written there, and the real folder is made; to what only
+// looks, such a link leads nowhere.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,10 @@ namespace Files {
 using Path = std::filesystem::path;
 
 enum class Access { Everyone, OwnerOnly };
+
+// The folder whose folders are never reached through a link: the data folder. Paths elsewhere, and the
+// folders above it, are taken as they are given.
+void KeepLinksOutOf(const Path& folder);
 
 // A regular file, or a link to one.
 bool Exists(const Path& file);
@@ -58,6 +64,8 @@ FileResult Replace(const Path& file, std::string_view contents, Access access = 
 FileResult Move(const Path& from, const Path& to);      // Fails when `to` exists.
 FileResult MoveOver(const Path& from, const Path& to);  // Replaces `to` in one step.
 FileResult Delete(const Path& file);                    // Fails when there is no such file.
+// With everything in it. A link in it goes, and what the link leads to stays. No folder is no failure.
+FileResult DeleteFolder(const Path& folder);
 // With its parents; it may exist already. The folders it makes are the owner's alone when so asked.
 FileResult CreateFolder(const Path& folder, Access access = Access::Everyone);
 // Moves whatever is there, a link itself and not what it leads to, out of the way to "<name>.damaged".

@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,6 +10,10 @@
 #include "platform/device/device_info.h"
 #include "platform/device/preferences.h"
 #include "platform/device/stored_json.h"
+#include "platform/services/local/local_account_back_end.h"
+#include "platform/services/local/local_report_uploader.h"
+#include "platform/services/local/local_server.h"
+#include "support/frames.h"
 #include "support/temporary_data_folder.h"
 
 namespace {
@@ -171,6 +176,107 @@ TEST_F(Storage, NothingIsWrittenThroughALink) {
               perms::owner_read | perms::owner_write | perms::group_read | perms::others_read)
         << writer.what;
   }
+}
+
+// Each folder of the data folder that the game writes in, with a link planted in its place that leads to a
+// folder of ours or of another user: the link is set aside and the real folder made, and what it leads to is
+// left as it was. Until then, what only looks finds nothing there.
+struct FolderWriter {
+  std::string_view folder;  // In the data folder.
+  std::function<void()> write;
+};
+
+std::set<std::string> Contents(const Files::Path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    names.insert(entry.path().lexically_relative(folder).string());
+  return names;
+}
+
+TEST_F(Storage, NothingIsWrittenInAFolderThatALinkLeadsTo) {
+  constexpr uid_t kNobody = 65534;
+  LocalServer::SetFolder(folder / "server");
+  LocalAccountBackEnd& accounts = LocalAccountBackEnd::Instance();
+  const FolderWriter writers[] = {
+      {"services",
+       [] {
+         StoredJson state("services/social.json", Files::Access::OwnerOnly);
+         state->Set("token", "ours");
+         EXPECT_TRUE(state.Save());
+       }},
+      {"server", [] { LocalServer::IssueToken(IdentityKind::Facebook, "walker"); }},
+      {"server/A7F21",
+       [&] {
+         accounts.SetTitleId("A7F21");
+         bool loggedIn = false;
+         accounts.LogIn({.kind = IdentityKind::AndroidDevice, .key = "device"}, true,
+                        {[&](const AccountLogin&) { loggedIn = true; }, [](const AccountError&) {}});
+         EXPECT_TRUE(StepUntil([&] { return loggedIn; }));
+       }},
+      {"reports",
+       [] {
+         bool filed = false;
+         LocalReportUploader::Instance().Submit({.fields = {{"saveData", "ours"}}},
+                                                [&](bool succeeded) { filed = succeeded; });
+         EXPECT_TRUE(StepUntil([&] { return filed; }));
+       }},
+      {"logs", [] { EXPECT_TRUE(CappedLog("logs/game.log").Append("line")); }},
+  };
+  const bool root = ::geteuid() == 0;
+  for (const bool another : {false, true}) {
+    if (another && !root) continue;  // Only root can give a folder to another user.
+    for (const FolderWriter& writer : writers) {
+      const std::string what =
+          fmt::format("{} leading to {} folder", writer.folder, another ? "another's" : "our");
+      const ScratchFolder theirs;
+      ASSERT_TRUE(Files::Write(theirs / "keep", "theirs"));
+      ASSERT_TRUE(Files::Replace(theirs / "1/keep", "theirs"));
+      if (another) {
+        for (const char* name : {"", "1"}) ASSERT_EQ(::chown((theirs / name).c_str(), kNobody, kNobody), 0);
+        permissions(theirs.Path(), std::filesystem::perms::all);
+      }
+      const std::set<std::string> before = Contents(theirs.Path());
+      const Files::Path planted = folder / writer.folder;
+      std::filesystem::remove_all(planted);
+      if (is_symlink(planted.parent_path())) std::filesystem::remove(planted.parent_path());
+      create_directories(planted.parent_path());
+      std::filesystem::create_directory_symlink(theirs.Path(), planted);
+      folder.Open();
+
+      EXPECT_FALSE(Files::Exists(planted / "keep")) << what;
+      EXPECT_TRUE(Files::List(planted).empty()) << what;
+      writer.write();
+      EXPECT_EQ(Contents(theirs.Path()), before) << what;
+      EXPECT_EQ(Files::Read(theirs / "keep"), "theirs") << what;
+      EXPECT_TRUE(is_directory(symlink_status(planted))) << what;
+      EXPECT_FALSE(std::filesystem::is_empty(planted)) << what;
+      EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(planted.string() + ".damaged")))
+          << what;
+      std::filesystem::remove(planted.string() + ".damaged");
+    }
+  }
+}
+
+// A folder moved away and a link put in its place between the look at the folder and the write in it: the
+// write goes into the folder that was looked at, or nowhere.
+TEST_F(Storage, AFolderSwappedForALinkAsAFileIsWrittenLeadsNowhere) {
+  const ScratchFolder theirs;
+  const Files::Path services = folder / "services";
+  bool swapped = false;
+  Files::SetFaultRule([&](Files::Operation operation, const Files::Path&) {
+    if (operation == Files::Operation::Open && !std::exchange(swapped, true)) {
+      std::filesystem::rename(services, folder / "moved");
+      std::filesystem::create_directory_symlink(theirs.Path(), services);
+    }
+    return false;
+  });
+  StoredJson state("services/social.json");
+  state->Set("token", "ours");
+  std::ignore = state.Save();
+  Files::SetFaultRule({});
+
+  EXPECT_TRUE(swapped);
+  EXPECT_TRUE(std::filesystem::is_empty(theirs.Path()));
 }
 
 TEST_F(Storage, ADataFolderThatTheGameMakesIsTheOwnersAlone) {

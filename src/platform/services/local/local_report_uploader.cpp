@@ -50,8 +50,7 @@ std::filesystem::path EmptyFolderForNextReport() {
   index.Save();
 
   const std::filesystem::path folder = DataFolder::Path() / "reports" / std::to_string(number);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+  if (const FileResult emptied = Files::DeleteFolder(folder); !emptied) Log::Error("{}", emptied.error);
   return folder;
 }
 
