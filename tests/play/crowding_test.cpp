@@ -134,7 +134,8 @@ TEST_P(Crowding, ANoticeOverTheVictory) {
 }
 
 // The bubbles over the village's tasks come where their sites are, and some sites lie under the buttons down
-// the sides of the screen or, as the map is dragged about, under the HUD along its top.
+// the sides of the screen or, as the map is dragged about, under the HUD along its top and the row of chests,
+// which shows while a chest is held.
 TEST_P(Crowding, ThePageBubblesOfTheVillage) {
   player.TakeNoPictures();
   const float step = Screen::Size().y / 8.0f;
@@ -152,8 +153,14 @@ TEST_P(Crowding, ThePageBubblesOfTheVillage) {
     return Game::mapController && Game::mapController->movementEnabled && !ModalDialog::Top() &&
            !Game::IsStageTransitioning();
   };
+  const auto holdAChest = [] {
+    for (int slot = 0; slot < Player::kChestSlots; ++slot)
+      if (Game::Player().getChestReward(slot)) return;
+    Game::Player().setChestReward(Player::kChestSlots - 1, "basic");
+  };
   for (const int battle : {4, 6, 9, 12}) {
     player.PlayUntilBattle(battle);
+    holdAChest();
     run.Wait(3);
     Look(fmt::format("the map before battle {}", battle));
     for (const auto& [way, drags] :

@@ -24,8 +24,8 @@ class TaskPopup : public Component {
   // keeps out from under their buttons, towards the middle.
   Node bubble;
   std::vector<Node> keepClearOf;
-  // The rows along the top of the screen and along its foot: the bubble keeps below all that the first show,
-  // and above all that the second do.
+  // The rows along the top of the screen and across its lower part: the bubble keeps below all that the first
+  // show, and above all that the second do.
   std::vector<Node> keepBelow;
   std::vector<Node> keepAbove;
 
