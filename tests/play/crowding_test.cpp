@@ -4,6 +4,7 @@
 // the game; the rest are brought up here.
 
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -24,6 +25,7 @@
 #include "platform/device/translations.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
+#include "platform/time/time.h"
 #include "platform/widgets/graphics/label.h"
 #include "platform/widgets/pointer.h"
 #include "player/player.h"
@@ -35,6 +37,7 @@
 #include "screens/battle/ui_victory_screen.h"
 #include "screens/map/ui_decoration_screen.h"
 #include "screens/start/ui_loading_screen.h"
+#include "tasks/tutorials/tutorial_manager.h"
 #include "tasks/village/task_object.h"
 #include "tasks/village/task_object_visuals.h"
 #include "team/team_slots.h"
@@ -225,6 +228,108 @@ TEST_P(Crowding, ThePauseMenuOverTheRowOfCards) {
     run.Wait(1.5f);
   }
   EXPECT_THAT(problems, IsEmpty());
+}
+
+// The tips that a lesson has put up, each in its script's group of them, whether they show or not.
+void CollectLessonTips(Node parent, std::vector<Node>& tips) {
+  for (const Node child : parent->Children()) {
+    if (!child->IsActive()) continue;
+    if (parent->Name().ends_with("_Tips")) tips.push_back(child);
+    CollectLessonTips(child, tips);
+  }
+}
+
+std::vector<Node> LessonTipsPutUp() {
+  std::vector<Node> tips;
+  for (const Node holder : Scenes::Holders()) CollectLessonTips(holder, tips);
+  return tips;
+}
+
+std::vector<std::string> ShownLessonTips() {
+  std::vector<std::string> shown;
+  for (const Node tip : LessonTipsPutUp()) {
+    if (Sight::IsVisible(tip)) shown.emplace_back(tip->Name());
+  }
+  return shown;
+}
+
+// Every tip that the lesson of this battle has to show.
+std::vector<std::string> TipsOfThisLesson() {
+  std::vector<std::string> tips;
+  const std::string group = TutorialManager::ScriptName(Game::Player().BattleIndex()) + "_Tips";
+  for (const Node holder : Scenes::Holders()) {
+    if (const Node tipGroup = holder->FindDescendant(group)) {
+      for (const Node tip : tipGroup->Children()) tips.emplace_back(tip->Name());
+    }
+  }
+  return tips;
+}
+
+// What a lesson shows at one of its steps, its tips and what it points with. Empty between the steps.
+std::string LessonStep() {
+  std::vector<std::string> shown = ShownLessonTips();
+  for (const char* pointer : {"OrviaTutorialCircle", "RedealHintArrow", "AuthorLetter"}) {
+    if (!Sight::Find(pointer).empty()) shown.emplace_back(pointer);
+  }
+  if (shown.empty()) return {};
+  return fmt::format("battle {}, {}", Game::Player().BattleIndex(), fmt::join(shown, " and "));
+}
+
+// What the lesson shows once it holds still: the cards have come to rest, and the lesson has shown the same
+// for a while.
+std::string SettledLessonStep(::Run& run) {
+  constexpr float kTipShows = 0.5f;
+  std::string step = LessonStep();
+  for (std::string before; !step.empty() && step != before; step = LessonStep()) {
+    before = step;
+    run.WaitUntil("the cards to settle",
+                  [] { return !Game::Board() || !Game::Board()->cardsStillAnimating(); });
+    run.Wait(kTipShows);
+  }
+  return step;
+}
+
+// The pause menu unrolls down the right of the screen, where a lesson's strip lies, and the lesson may be at
+// any of its steps when the player pauses. The menu or the question comes in front of the lesson, and once
+// it is put away the lesson is there again as it was.
+TEST_P(Crowding, ThePauseMenuOverEveryLesson) {
+  constexpr int kPastTheLessons = 5;  // The lessons are of the first five battles.
+  constexpr float kMostSeconds = 3600;
+  constexpr float kMenuUnrolls = 0.75f;
+  constexpr std::string_view kPauseButton = "PauseBubble/Pause";
+  Start();
+  std::set<std::string> stepsSeen, tipsToSee, tipsSeen;
+  const float deadline = Time::Now() + kMostSeconds;
+  while (Game::Player().BattleIndex() < kPastTheLessons) {
+    ASSERT_LT(Time::Now(), deadline) << Sight::Describe();
+    player.PlayFor(0.01f);
+    std::ranges::copy(TipsOfThisLesson(), std::inserter(tipsToSee, tipsToSee.end()));
+    if (const std::string shown = LessonStep(); shown.empty() || stepsSeen.contains(shown)) continue;
+    const std::string step = SettledLessonStep(run);
+    if (step.empty() || stepsSeen.contains(step)) continue;
+    stepsSeen.insert(step);
+    std::ranges::copy(ShownLessonTips(), std::inserter(tipsSeen, tipsSeen.end()));
+
+    // Until the third battle there is no pause menu, and the back key asks whether to leave instead.
+    const bool pauses = !Sight::Find(kPauseButton).empty();
+    if (pauses && !hands.TryTap(kPauseButton)) {
+      problems.push_back(step + ": no finger reaches the pause button");
+      continue;
+    }
+    if (!pauses) hands.Press(Key::Back);
+    run.Wait(kMenuUnrolls);
+    Look(fmt::format("{}, {}", step, pauses ? "paused" : "asked whether to leave"));
+    if (pauses) {
+      hands.Tap(kPauseButton);
+    } else {
+      hands.Press(Key::Back);
+    }
+    run.Wait(kMenuUnrolls);
+    for (const Node tip : LessonTipsPutUp())
+      EXPECT_TRUE(Sight::IsVisible(tip)) << tip->Name() << " once the menu over " << step << " is put away";
+  }
+  EXPECT_THAT(problems, IsEmpty());
+  EXPECT_EQ(tipsSeen, tipsToSee);
 }
 
 // The picker names each style of a building in a bubble over its tile.

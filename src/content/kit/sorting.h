@@ -15,9 +15,13 @@ namespace Sorting {
 inline constexpr int Hud = 0;
 inline constexpr int Loot = 2;
 inline constexpr int Spinner = 4;
-inline constexpr int Popups = 6;
-inline constexpr int Inspector = 8;  // Victory, a new creature, a chest.
-inline constexpr int Prompts = 9;    // Tips, and questions about leaving.
+inline constexpr int Lessons = 6;  // The first battles' tips, over the HUD they point at.
+// What the HUD opens at a touch, the pause menu: over a lesson, which would hide it and take its taps, and
+// under any window.
+inline constexpr int Menus = 7;
+inline constexpr int Popups = 8;
+inline constexpr int Inspector = 10;  // Victory, a new creature, a chest.
+inline constexpr int Prompts = 11;    // Tips, and questions about leaving.
 }  // namespace Sorting
 
 // The layers of the master canvas, lowest first. Their sorting orders run from 10.

@@ -100,7 +100,10 @@ void AddMultiplier(Node parent, Ref<PlayerHUD> hud) {
 
 void AddPauseBubble(Node parent, Ref<PlayerHUD> hud) {
   constexpr Vec2 kButtonSize{64, 64};
-  const Node slider = Kit::Group(parent, "PauseSlider", {Anchor::TopRight, {-46, -44}, kButtonSize});
+  // Over the lessons: its tray unrolls down the right of the screen, where a lesson's strip may lie, and the
+  // button must take its touch while a lesson waits for one anywhere.
+  const Node slider = Kit::InnerCanvas(parent, "PauseSlider", Sorting::Menus)->Object();
+  slider->Place(Anchor::TopRight, {-46, -44}, kButtonSize);
   hud->bubbleSlidingHUD = Kit::SlidingHud(slider, {120, 0});
   const Node bubble = Kit::Group(slider, "PauseBubble");
   hud->bubbleCG = bubble->Add<CanvasGroup>();

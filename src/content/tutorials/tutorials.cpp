@@ -11,6 +11,7 @@
 #include "platform/scene/resources.h"
 #include "platform/widgets/system/console_commands.h"
 #include "platform/widgets/widgets.h"
+#include "screens/battle/player_hud.h"
 #include "tasks/tutorials/developer_scripts.h"
 #include "tasks/tutorials/lessons.h"
 #include "tasks/tutorials/script_tutorial_rabbit.h"
@@ -43,6 +44,23 @@ struct Classroom {
   Node screen;
   Node continueControl;
   int scripts = 0;
+};
+
+// The pause menu unrolls down the right of the screen, over a lesson's strip: the lesson fades as the menu
+// opens, takes no touch while it is open, and is back as it was once the menu has closed.
+class GivesWayToThePauseMenu : public Component {
+ public:
+  explicit GivesWayToThePauseMenu(Ref<CanvasGroup> lesson) : _lesson(lesson) {}
+
+ private:
+  void OnLateUpdate() override {
+    const Ref<PlayerHUD> hud = PlayerHUD::instance;
+    const float open = hud ? hud->bubbleHeight() / PlayerHUD::kOpenBubbleHeight : 0;
+    _lesson->alpha = 1 - open;
+    _lesson->takesTouches = open == 0;
+  }
+
+  Ref<CanvasGroup> _lesson;
 };
 
 // Unseen, and as large as any screen.
@@ -126,7 +144,8 @@ const ContentRegistration kDeveloperScripts([] {
 }  // namespace
 
 void BuildTutorials(const BattleStage& stage) {
-  const Node canvas = Kit::ScreenCanvas(stage.root, "TutorialCanvas", stage.camera2D, Sorting::Popups - 1);
+  const Node canvas = Kit::ScreenCanvas(stage.root, "TutorialCanvas", stage.camera2D, Sorting::Lessons);
+  canvas->Add<GivesWayToThePauseMenu>(canvas->Add<CanvasGroup>());
   Classroom room{.manager = stage.root->AddChild("TutorialManager")->Add<TutorialManager>(),
                  .screen = Kit::SafeArea(canvas)};
   room.continueControl = AddTouchSheet(canvas, "TutorialContinue", room.manager)->Object();
