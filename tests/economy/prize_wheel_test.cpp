@@ -110,6 +110,9 @@ TEST_F(PrizeWheelTest, AWatchedAdvertBuysOneSpinAndTheWaitBeginsOnClosing) {
   const auto given = holding();
   EXPECT_EQ(std::tuple(LastSaved().gold, LastSaved().redeals, LastSaved().cards),
             std::tuple(std::get<0>(given), std::get<1>(given), std::get<3>(given)));
+  // And so is the spin it cost, for a game closed now; the wait itself begins on closing.
+  const std::int64_t stopped = EpochTimestamp(WallClock::Utc()).Seconds();
+  EXPECT_NEAR(LastSaved().lastPrizeWheelClaimUnixTime, stopped, 1);
   EXPECT_EQ(TapThroughReveal(), 1);
   EXPECT_EQ(holding(), given);
   EXPECT_EQ(service->RemainingSeconds(), 0);
@@ -119,6 +122,29 @@ TEST_F(PrizeWheelTest, AWatchedAdvertBuysOneSpinAndTheWaitBeginsOnClosing) {
   EXPECT_NEAR(Vantu::Game::Player().lastPrizeWheelClaimUnixTime, EpochTimestamp(WallClock::Utc()).Seconds(),
               1);
   EXPECT_FALSE(service->IsPrizeAvailable());
+}
+
+// A session of two spins keeps its second while the wheel is open, though the first is spent and saved; a
+// game started again after the first has none left until its wait is over.
+TEST_F(PrizeWheelTest, ASpinIsSpentAsItStopsAndTheSessionKeepsTheRest) {
+  service->SetMaxSpins(2);
+  wheel->LockPrize(0);  // the star, which would close the wheel
+  SpinAfterWatching(7);
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Reveal()); }));
+  const std::int64_t stopped = EpochTimestamp(WallClock::Utc()).Seconds();
+  EXPECT_NEAR(LastSaved().lastPrizeWheelClaimUnixTime, stopped, 1);
+  TapThroughReveal();
+  ASSERT_TRUE(StepUntil([&] { return wheel->Phase() == Phases::Resting; }));
+  EXPECT_TRUE(wheel->isVisible);
+  EXPECT_EQ(service->RemainingSeconds(), 0);
+  EXPECT_TRUE(service->IsPrizeAvailable());
+
+  // As a new start finds it, a fresh session and the saved claim: the wait counts from the stop.
+  service->StartSession();
+  EXPECT_FALSE(service->IsPrizeAvailable());
+  StepSeconds(1);
+  const std::int64_t now = EpochTimestamp(WallClock::Utc()).Seconds();
+  EXPECT_NEAR(service->RemainingSeconds(), stopped + service->ClaimIntervalSec() - now, 1);
 }
 
 TEST_F(PrizeWheelTest, TheStarOpensEveryOtherPrizeInTurn) {

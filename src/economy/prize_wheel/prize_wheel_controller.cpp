@@ -241,7 +241,8 @@ void PrizeWheelController::OnPrizeWon(int winnerIndex, PrizeHandle prize) {
     const Vantu::ContentsMap contents = Vantu::ScriptHelpers::ToDictionary(chest);
     if (!contents.empty()) claimed.push_back(Vantu::ClaimChest(contents));
   }
-  if (!claimed.empty()) Game::SaveGame()->Save(true, "prize wheel");
+  // The spin was spent on the signal, and is saved with what it gave.
+  if (!chests.empty()) Game::SaveGame()->Save(true, "prize wheel");
   StartRoutine(
       PresentPrizes(std::move(claimed), {this, [=, this] { FinishSpin(winnerIndex, wonEverything); }}));
 }

@@ -56,9 +56,10 @@ bool PrizeWheelService::IsAdAvailable() const {
          _adsService->RewardedAds()->IsAdLoaded(_adUnit);
 }
 
-// A clock that is set back costs one interval at most.
+// A clock that is set back costs one interval at most. The wait begins when the wheel closes: while it is
+// open after a spin, that spin's time stands only for a game that is closed before the wheel is.
 int PrizeWheelService::CalcRemainingSeconds() const {
-  if (LastClaimedInstant() == kNeverClaimed) return 0;
+  if (LastClaimedInstant() == kNeverClaimed || _activeSession.usedSpins > 0) return 0;
   const double left =
       static_cast<double>(LastClaimedInstant()) + _claimIntervalSec - static_cast<double>(Now());
   return Math::Clamp(Math::CeilToInt(left), 0, std::max(0, _claimIntervalSec));
@@ -78,6 +79,13 @@ std::vector<Fraction> PrizeWheelService::CalcProbabilities(const PrizeList& priz
 
 void PrizeWheelService::Claim() { logger.Info("Prize claimed"); }
 
+// The spin is spent as the wheel stops, in the save that credits its prize: a game closed while the prize
+// shows, before the wheel does, has no spin to give again.
+void PrizeWheelService::OnSpun() {
+  ++_activeSession.usedSpins;
+  StampLastClaim(Now());
+}
+
 void PrizeWheelService::OnClosed() {
   if (_activeSession.usedSpins > 0) EndSession();
 }
@@ -92,8 +100,12 @@ void PrizeWheelService::ForceRemainingTimeSec(float seconds) {
 std::int64_t PrizeWheelService::LastClaimedInstant() { return Game::Player().lastPrizeWheelClaimUnixTime; }
 
 // A claim at the very turn of 1970 is kept a second early, and so waits a second less.
-void PrizeWheelService::SetLastClaim(std::int64_t unixSeconds, bool upload) {
+void PrizeWheelService::StampLastClaim(std::int64_t unixSeconds) {
   Game::Player().lastPrizeWheelClaimUnixTime = unixSeconds == kNeverClaimed ? unixSeconds - 1 : unixSeconds;
+}
+
+void PrizeWheelService::SetLastClaim(std::int64_t unixSeconds, bool upload) {
+  StampLastClaim(unixSeconds);
   StartSession();
   _saveGameService->Save(upload);
 }

@@ -1,5 +1,6 @@
 // When the prize wheel may be spun. A session lasts from opening the wheel to closing it; the wait for the
-// next begins on closing, and only if the wheel was spun.
+// next begins on closing, and only if the wheel was spun. Each spin is spent as it stops, should the game be
+// closed before the wheel is.
 #pragma once
 
 #include <cstdint>
@@ -94,12 +95,14 @@ class PrizeWheelService : public Component, public IPrizeWheelService {
   void OnStart() override { StartSession(); }
   void OnUpdate() override { _remainingSeconds = CalcRemainingSeconds(); }
   void OnDisable() override;
-  void OnSpun() { ++_activeSession.usedSpins; }
+  void OnSpun();
   void OnClosed();
 
   int CalcRemainingSeconds() const;
   // Unix seconds, in UTC unlike the player's timers. The player keeps it, and saves it.
   static std::int64_t LastClaimedInstant();
+  // On the player only: whoever stamps it saves.
+  static void StampLastClaim(std::int64_t unixSeconds);
   void SetLastClaim(std::int64_t unixSeconds, bool upload);
 
   int _claimIntervalSec = 600;
