@@ -65,8 +65,10 @@ Ref<UIChestSlot> Player::getUIChestSlotAtIndex(int index) const {
 void Player::ClaimFreeGifts(const PlayerGiftChest& gift) {
   gift.GrantPlayer(*this);
   session.stats.map.giftsClaimed = Math::SaturatingAdd(session.stats.map.giftsClaimed, 1);
+  // On this signal the gift's timer moves on: it is in the save that pays the gift, and in the cloud's copy
+  // of it, so that no install that takes that copy up is given the gift again.
   Hub::Publish(Signals::PlayerClaimedGift{gift});
-  savePlayerData(false);
+  savePlayerData(true, "free gift");
 }
 
 }  // namespace Vantu

@@ -4,7 +4,9 @@
 #include "economy/prize_stage.h"
 #include "game/config/game_config.h"
 #include "game/run.h"
+#include "game/save/save_game_data.h"
 #include "messaging/hub.h"
+#include "messaging/signals/app.h"
 #include "messaging/signals/economy.h"
 #include "support/log_capture.h"
 
@@ -16,6 +18,14 @@ using Orvia::Services::FreeGiftService;
 constexpr int kInterval = 4 * 60 * 60;
 
 Ref<FreeGiftService> Gifts() { return Framework::Service::Get<FreeGiftService>(); }
+
+struct Uploads : Tracked {
+  Uploads() {
+    Hub::Subscribe<Signals::UploadSaveGame>(
+        this, [this](const Signals::UploadSaveGame& upload) { last = *upload.saveData.player; });
+  }
+  std::optional<Orvia::PlayerSaveData> last;
+};
 
 bool Claim() {
   Hub::Publish(Signals::PlayerTryClaimGift{});
@@ -62,6 +72,24 @@ TEST(FreeGifts, AGiftClosedInTheMiddleOfItsRevealHasBeenGivenAndSaved) {
       std::ranges::find(saved.timers, std::string("free-gift"), &Orvia::PlayerSaveData::Timer::id);
   ASSERT_NE(timer, saved.timers.end());
   EXPECT_EQ(timer->epochEndTime, player.getTimerZeroTime("free-gift").Seconds());
+}
+
+// What goes to the cloud is that save, so that an install that takes the copy up is not given the gift again.
+TEST(FreeGifts, TheCopyUploadedAsAGiftIsPaidHoldsItsTimer) {
+  BootAtBattle(3);
+  const Uploads uploads;
+  const std::optional<Orvia::PlayerSaveData>& uploaded = uploads.last;
+  Player& player = Game::Player();
+  Hub::Publish(Signals::PlayerTryClaimGift{});
+  ASSERT_TRUE(Reveal());
+  ASSERT_TRUE(uploaded);
+
+  EXPECT_EQ(std::tuple(uploaded->gold, uploaded->redeals), std::tuple(player.getGold(), player.Redeals()));
+  const auto timer =
+      std::ranges::find(uploaded->timers, std::string("free-gift"), &Orvia::PlayerSaveData::Timer::id);
+  ASSERT_NE(timer, uploaded->timers.end());
+  EXPECT_EQ(timer->epochEndTime, player.getTimerZeroTime("free-gift").Seconds());
+  EXPECT_EQ(Gifts()->AvailableGifts(), 1);
 }
 
 TEST(FreeGifts, SurviveAnIntervalOfZeroAndAReminderWithNothingToSay) {

@@ -1,5 +1,6 @@
 #include "economy/gifts/player_gift_chest.h"
 
+#include "economy/chests/chest_claim.h"
 #include "economy/chests/ui_chest_inspector.h"
 #include "economy/timers/real_timer.h"
 #include "game/localisation/localized_strings.h"
@@ -20,9 +21,9 @@ void PlayerGiftChest::GrantPlayer(Player& player) const {
   for (const auto& [key, amount] : contents) {
     if (!player.IsCardCharged(key)) useful.Set(key, amount);
   }
-  Game::getUIChestInspector(true)->preshow(Orvia::Localisation::LocalizedStrings::FREE_GIFT(), chestType,
-                                           useful,
-                                           /*skip_intro=*/true, /*showBadge=*/true);
+  Game::getUIChestInspector(true)->reveal(Orvia::Localisation::LocalizedStrings::FREE_GIFT(), chestType,
+                                          ClaimChest(useful),
+                                          /*skip_intro=*/true, /*showBadge=*/true);
 }
 
 void PlayerGiftRedeals::GrantPlayer(Player& player) const {

@@ -19,7 +19,8 @@ class PlayerGiftChest : public IPlayerGift {
  public:
   PlayerGiftChest(std::string chestType, Vantu::ContentsMap contents);
 
-  // Opens the chest inspector on its contents, less the creatures that are charged already.
+  // Credits the player with its contents, less the creatures that are charged already, and opens the chest
+  // inspector on them. Saves nothing: Player::ClaimFreeGifts saves once, with the gift's timer.
   void GrantPlayer(Vantu::Player& player) const override;
 
   const std::string chestType;

@@ -16,6 +16,8 @@ using namespace Vantu;
 
 namespace {
 
+EpochTimestamp NextRewardTime(int minutes) { return RealTimer::EpochTimeNow().AddMinutes(minutes); }
+
 void SetTimerAndSave(const std::string& timerId, EpochTimestamp deadline) {
   Game::Player().setTimerZeroTime(timerId, deadline);
   Game::Player().savePlayerData(false);
@@ -29,9 +31,7 @@ void TimedRewardedAd::OnEnable() {
   if (!Game::Player().hasTimer(_timerId)) ScheduleNextReward(0);
 }
 
-void TimedRewardedAd::ScheduleNextReward(int minutes) {
-  SetTimerAndSave(_timerId, RealTimer::EpochTimeNow().AddMinutes(minutes));
-}
+void TimedRewardedAd::ScheduleNextReward(int minutes) { SetTimerAndSave(_timerId, NextRewardTime(minutes)); }
 
 void TimedRewardedAd::OnUpdate() {
   _adButton->IsInteractable = !_pendingRequest;
@@ -57,8 +57,9 @@ void TimedRewardedAd::Claim() {
   const GameConfigData& balance = Game::Config().Data();
   GameConfigData::ChestInfo chest = balance.chests.rewardedAdGift;
   _remoteConfig->TryGetAndParseAs("BonusChest", chest);
+  // The wait for the next goes into the save that pays this one, which the claim makes and uploads.
+  Game::Player().setTimerZeroTime(_timerId, NextRewardTime(balance.freeGifts.adIntervalMinutes));
   Game::Player().ClaimFreeGifts(PlayerGiftChest(_chestTypeId, ScriptHelpers::generateChestContents(chest)));
-  ScheduleNextReward(balance.freeGifts.adIntervalMinutes);
 }
 
 void TimedRewardedAdController::ScheduleRewardAd(EpochTimestamp deadline) {
