@@ -192,7 +192,9 @@ TEST(SaveFormat, KeysOfANewerVersionAreWrittenBackWhereTheyWere) {
   const auto names = [](const Orvia::UnknownKeys& unknown) {
     std::vector<std::string> names;
     for (const auto& key : unknown.keys) {
-      names.push_back((key.within.empty() ? "" : key.within + ".") + key.after + "<" + key.name);
+      std::string within;
+      for (const std::string& step : key.within) within += step + ".";
+      names.push_back(within + key.after + "<" + key.name);
     }
     return names;
   };
@@ -204,6 +206,68 @@ TEST(SaveFormat, KeysOfANewerVersionAreWrittenBackWhereTheyWere) {
               testing::ElementsAre("mapController<mapZoom", "mapController.cameraFocusX<tilt"));
   EXPECT_THAT(names(data.task->unknownKeys), testing::ElementsAre("activeTaskArray<taskHints"));
   EXPECT_THAT(names(data.quest->unknownKeys), testing::ElementsAre("quest<questMood", "quest.seed<mood"));
+}
+
+// Every record of the save, and every record in its lists, keeps what a newer version wrote in it, after the
+// member that it followed.
+TEST(SaveFormat, MembersOfANewerVersionAreWrittenBackInTheRecordThatHeldThem) {
+  std::string full(kFullSave);
+  full.insert(full.find(R"("mapController")"),
+              R"("saveHistory":{"id":"9f0c00000000beef","past":["0123456789abcdef"]},)");
+  full.insert(full.find(R"(],"team")"), R"(,{"name":"bat","currentLevel":1,"xp":0,"shards":0})");
+  // Each member goes in before the text that follows it in its record, found from where the record begins.
+  const struct {
+    std::string_view record;
+    std::string_view before;
+    std::string_view members;
+  } newer[] = {
+      {R"("linkedAccount":{)", "}", R"("since":3)"},
+      {R"("battleStats":{)", R"("turns")", R"("fled":1,)"},
+      {R"("purchases":{)", R"("salesPurchases")", R"("refunds":[],)"},
+      {R"("salesPurchases":[{)", R"("epochTime")", R"("store":{"name":"play"},)"},
+      {R"("sales":[{)", "}", R"(,"seen":2)"},
+      {R"("cards":[{)", R"("xp")", R"("foil":true,)"},
+      {R"({"name":"bat")", "}", R"(,"hat":"red")"},
+      {R"("claimedRewards":[{)", R"("type")", R"("from":"tea",)"},
+      {R"("saveHistory":{)", R"("past")", R"("device":"a",)"},
+      {R"("quest":{)", R"("seed")", R"("mood":1,)"},
+      {R"("battleLog":{)", "}", R"(,"codec":"gz")"},
+  };
+  const auto insert = [](std::string& save, const auto& member) {
+    save.insert(save.find(member.before, save.find(member.record) + member.record.size()), member.members);
+  };
+
+  std::string all = full;
+  for (const auto& member : newer) {
+    std::string one = full;
+    insert(one, member);
+    EXPECT_EQ(ToJson(FromJson(one)), one) << member.members;
+    insert(all, member);
+  }
+  EXPECT_EQ(ToJson(FromJson(all)), all);
+
+  // A token is read from an older save, and never written back, whatever follows it.
+  constexpr std::string_view kNoAccount = R"("linkedAccount":{})";
+  std::string token = full;
+  token.replace(token.find(kNoAccount), kNoAccount.size(),
+                R"("linkedAccount":{"fbUserToken":"t","since":3})");
+  EXPECT_THAT(ToJson(FromJson(token)), testing::HasSubstr(R"("linkedAccount":{"since":3},)"));
+}
+
+// An item keeps its members whatever else the game does to its list, and one that the game drops takes its
+// members with it.
+TEST(SaveFormat, MembersOfANewerVersionStayWithTheirItem) {
+  const Orvia::SaveGameData data = FromJson(With(
+      "cards", R"([{"name":"orvia","foil":true},{"name":"bat","hat":"red"},{"name":"dodo","hat":"blue"}])"));
+  auto& cards = data.player->cards;
+  cards.erase(cards.begin());
+  cards[0].currentLevel = 3;
+  std::ranges::reverse(cards);
+  cards.insert(cards.begin(), {"sheep"});
+  EXPECT_THAT(ToJson(data),
+              testing::HasSubstr(R"("cards":[{"name":"sheep","currentLevel":0,"xp":0,"shards":0},)"
+                                 R"({"name":"dodo","hat":"blue","currentLevel":0,"xp":0,"shards":0},)"
+                                 R"({"name":"bat","hat":"red","currentLevel":3,"xp":0,"shards":0}],)"));
 }
 
 TEST(SaveFormat, AGarbledTaskEntryCostsOnlyItself) {

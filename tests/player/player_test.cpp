@@ -227,6 +227,29 @@ TEST(PlayerSave, KeysOfANewerVersionStayInTheSave) {
   EXPECT_EQ(OnDisk().saveVersion, 99);
 }
 
+// What a newer version wrote in a card or a claimed reward stays with it as the game plays on: a card
+// levelled, a card added, a reward claimed.
+TEST(PlayerSave, MembersOfANewerVersionStayWithTheirCardsAndRewards) {
+  Player& player = BootFrom(
+      R"("cards":[{"name":"bat","currentLevel":1,"xp":0,"shards":0,"foil":true},)"
+      R"({"name":"dodo","currentLevel":1,"xp":2,"hat":"red","shards":0}],"team":["bat","dodo","",""],)"
+      R"("claimedRewards":[{"type":"survey","contents":"g:1,r:0,l:0","timestamp":99,"from":"tea"}])");
+  player.getCardWithName("dodo")->stats.currentLevel = 2;
+  player.unlockCard("sheep");
+  player.ClaimReward({100, 2, 0}, "survey");
+  player.savePlayerData(false);
+  player.savePlayerData(false);
+
+  const Json save = *Json::Parse(Files::Read(Saves::SaveGamePath()).value());
+  EXPECT_EQ(save["cards"].Text(), R"([{"name":"bat","currentLevel":1,"xp":0,"shards":0,"foil":true},)"
+                                  R"({"name":"dodo","currentLevel":2,"xp":2,"hat":"red","shards":0},)"
+                                  R"({"name":"sheep","currentLevel":1,"xp":0,"shards":0}])");
+  ASSERT_EQ(save["claimedRewards"].Size(), 2u);
+  EXPECT_EQ(save["claimedRewards"][0].Text(),
+            R"({"type":"survey","contents":"g:1,r:0,l:0","timestamp":99,"from":"tea"})");
+  EXPECT_FALSE(save["claimedRewards"][1].Contains("from"));
+}
+
 TEST(Player, HealthStaysWithinItsBounds) {
   Player& player = BootNew();
   player.resetHealth();

@@ -187,8 +187,6 @@ struct Key {
   const char* name;
   Json (*write)(const Part&);
   void (*read)(const Field&, Part&);
-  // A record of named fields, whose members that this version does not know are kept, as its keys are.
-  bool isRecord = false;
 };
 
 template <class>
@@ -257,8 +255,7 @@ constexpr Key<PartOf<kMember>> Record(const char* name) {
           [](const Field& field, Part& part) {
             CheckNumbers<ValueOf<kMember>>(field);
             part.*kMember = field.Record<ValueOf<kMember>>();
-          },
-          true};
+          }};
 }
 
 enum class Presence { Optional, Required };
@@ -442,8 +439,7 @@ const Key<MapSaveData> kMapKeys[] = {
        map.cameraDistance = camera["cameraDistance"].Float();
        map.cameraFocus = {camera["cameraFocusX"].Float(), camera["cameraFocusY"].Float(),
                           camera["cameraFocusZ"].Float()};
-     },
-     true},
+     }},
 };
 
 // A garbled task entry costs at most the choice of one building, so it is passed over (or read as the first
@@ -492,8 +488,7 @@ const Key<QuestSaveData> kQuestKeys[] = {
        std::optional<Bytes> bytes = Base64::Decode(log["data"].String());
        if (!bytes) Refuse("battleLog", "is not Base64");
        quests.battleLog = Orvia::BinaryBlob::Create(log["version"].Int(), std::move(*bytes));
-     },
-     true},
+     }},
 };
 
 template <class Part, std::size_t kCount>
@@ -501,13 +496,79 @@ bool IsKeyOf(const Key<Part> (&keys)[kCount], std::string_view name) {
   return std::ranges::any_of(keys, [&](const Key<Part>& key) { return key.name == name; });
 }
 
+// ---- What a newer version wrote
+
 using Unknown = Orvia::UnknownKeys::Key;
+using Path = std::vector<std::string>;
+
+// The records of the save: objects of named members, of which those that this version does not know are kept
+// and written back after the member that each followed, as the save's own keys are. Each is named by where it
+// stands, a member of another after a '.' and every item of a list after "[]". The items of a list are told
+// apart by members that the game never changes in an item, so that a card levelled, a card added before it or
+// a reward claimed after it keeps what it held, and an item that the game drops takes its members with it.
+// The counts, the timers, the chests' slots and the tasks are no records: every member there is one of the
+// game's own names.
+struct RecordPlace {
+  std::string_view where;
+  std::vector<std::string_view> identity;  // of each item of a list
+  std::string_view unwritten;              // a member read from older saves and never written back
+};
+
+const RecordPlace kRecords[] = {
+    {.where = "linkedAccount", .unwritten = "fbUserToken"},  // A token is never written.
+    {.where = "battleStats"},
+    {.where = "purchases"},
+    {.where = "purchases.salesPurchases[]", .identity = {"saleId", "epochTime"}},
+    {.where = "engagementLog"},
+    {.where = "engagementLog.sales[]", .identity = {"eventId", "epochTime"}},
+    {.where = "cards[]", .identity = {"name"}},
+    {.where = "lifetimeStats"},
+    {.where = "claimedRewards[]", .identity = {"type", "timestamp"}},
+    {.where = "saveLine"},
+    {.where = "saveHistory"},
+    {.where = "mapController"},
+    {.where = "quest"},
+    {.where = "quest.battleLog"},
+};
+
+const RecordPlace* FindRecord(std::string_view where) {
+  const auto found = std::ranges::find(kRecords, where, &RecordPlace::where);
+  return found == std::ranges::end(kRecords) ? nullptr : &*found;
+}
+
+std::string PlaceOfMember(std::string_view where, std::string_view member) {
+  return fmt::format("{}.{}", where, member);
+}
+std::string PlaceOfItems(std::string_view where) { return fmt::format("{}[]", where); }
+
+Path Into(Path path, std::string step) {
+  path.push_back(std::move(step));
+  return path;
+}
+
+// What tells each item of a list of records from the others: the members that name it, and how many items
+// that they name alike come before it. An item that is no record has none.
+std::vector<std::string> IdentitiesOf(const Json& list, const RecordPlace& items) {
+  std::vector<std::string> identities;
+  std::map<std::string, int, std::less<>> alikeBefore;
+  for (const Json& item : list.Items()) {
+    if (!item.IsObject()) {
+      identities.emplace_back();
+      continue;
+    }
+    Json identity = Json::Array{};
+    for (const std::string_view member : items.identity) identity.Add(item[member]);
+    identity.Add(alikeBefore[identity.Text()]++);
+    identities.push_back(identity.Text());
+  }
+  return identities;
+}
 
 // What this version does not know goes back after the key or member it followed, even where that one is left
 // out; what followed one that this version does not write goes at the end.
 class UnknownWriter {
  public:
-  UnknownWriter(const Orvia::UnknownKeys& unknown, std::string_view within, const auto& isKnown) {
+  UnknownWriter(const Orvia::UnknownKeys& unknown, const Path& within, const auto& isKnown) {
     for (const Unknown& key : unknown.keys) {
       if (key.within != within) continue;
       if (key.after.empty() || isKnown(key.after)) {
@@ -517,8 +578,6 @@ class UnknownWriter {
       }
     }
   }
-
-  bool IsEmpty() const { return _after.empty() && _unplaced.empty(); }
 
   void WriteAfter(std::string_view known, Json& object) const {
     const auto [first, last] = _after.equal_range(known);
@@ -533,28 +592,41 @@ class UnknownWriter {
   std::vector<const Unknown*> _unplaced;
 };
 
-Json WithUnknownMembers(Json record, std::string_view key, const Orvia::UnknownKeys& unknown) {
-  const UnknownWriter writer(unknown, key, [&](std::string_view member) { return record.Contains(member); });
-  if (writer.IsEmpty() || !record.IsObject()) return record;
-  Json merged = Json::Object{};
-  writer.WriteAfter("", merged);
-  for (const auto& [name, value] : record.Members()) {
-    merged.Set(name, value);
-    writer.WriteAfter(name, merged);
+// A value as this version writes it, with what it does not know written back into each record within it.
+Json WithUnknownMembers(const Json& value, std::string_view where, const Path& within,
+                        const Orvia::UnknownKeys& unknown) {
+  if (value.IsArray()) {
+    const RecordPlace* items = FindRecord(PlaceOfItems(where));
+    if (!items) return value;
+    const std::vector<std::string> identities = IdentitiesOf(value, *items);
+    Json list = Json::Array{};
+    for (std::size_t at = 0; at < identities.size(); ++at) {
+      list.Add(WithUnknownMembers(value[at], items->where, Into(within, identities[at]), unknown));
+    }
+    return list;
   }
-  writer.WriteUnplaced(merged);
-  return merged;
+  if (!value.IsObject() || !FindRecord(where)) return value;
+  const UnknownWriter writer(unknown, within,
+                             [&](std::string_view member) { return value.Contains(member); });
+  Json record = Json::Object{};
+  writer.WriteAfter("", record);
+  for (const auto& [name, member] : value.Members()) {
+    record.Set(name, WithUnknownMembers(member, PlaceOfMember(where, name), Into(within, name), unknown));
+    writer.WriteAfter(name, record);
+  }
+  writer.WriteUnplaced(record);
+  return record;
 }
 
 template <class Part, std::size_t kCount>
 void WritePart(const Key<Part> (&keys)[kCount], const std::shared_ptr<Part>& part, Json& save) {
   if (!part) return;
   const Orvia::UnknownKeys& unknown = part->unknownKeys;
-  const UnknownWriter writer(unknown, "", [&](std::string_view name) { return IsKeyOf(keys, name); });
+  const UnknownWriter writer(unknown, {}, [&](std::string_view name) { return IsKeyOf(keys, name); });
   writer.WriteAfter("", save);
   for (const Key<Part>& key : keys) {
     Json value = key.write(*part);
-    if (key.isRecord) value = WithUnknownMembers(std::move(value), key.name, unknown);
+    if (!unknown.keys.empty()) value = WithUnknownMembers(value, key.name, {key.name}, unknown);
     if (!value.IsNull()) save.Set(key.name, std::move(value));
     writer.WriteAfter(key.name, save);
   }
@@ -566,22 +638,46 @@ void ReadPart(const Key<Part> (&keys)[kCount], const Field& save, Part& part) {
   for (const Key<Part>& key : keys) key.read(save[key.name], part);
 }
 
-// The members of a record that this version does not write, as it read them.
+// The members of the records within a value read that this version does not write, as they were read, each
+// with the record that held it: an item of a list that this version kept is found by what tells it apart.
+void KeepUnknownMembers(const Json& read, const Json& written, std::string_view where, const Path& within,
+                        Orvia::UnknownKeys& unknown) {
+  if (read.IsArray() && written.IsArray()) {
+    const RecordPlace* items = FindRecord(PlaceOfItems(where));
+    if (!items) return;
+    std::map<std::string, const Json*, std::less<>> writtenItems;
+    const std::vector<std::string> writtenIdentities = IdentitiesOf(written, *items);
+    for (std::size_t at = 0; at < writtenIdentities.size(); ++at) {
+      writtenItems.emplace(writtenIdentities[at], &written[at]);
+    }
+    const std::vector<std::string> readIdentities = IdentitiesOf(read, *items);
+    for (std::size_t at = 0; at < readIdentities.size(); ++at) {
+      const auto kept = writtenItems.find(readIdentities[at]);
+      if (kept == writtenItems.end()) continue;
+      KeepUnknownMembers(read[at], *kept->second, items->where, Into(within, readIdentities[at]), unknown);
+    }
+    return;
+  }
+  const RecordPlace* record = FindRecord(where);
+  if (!record || !read.IsObject() || !written.IsObject()) return;
+  std::string_view after;
+  for (const auto& [name, value] : read.Members()) {
+    if (const Json* known = written.Find(name)) {
+      after = name;
+      KeepUnknownMembers(value, *known, PlaceOfMember(where, name), Into(within, name), unknown);
+    } else if (name != record->unwritten) {
+      unknown.keys.push_back({.within = within, .after = std::string(after), .name = name, .value = value});
+    }
+  }
+}
+
 template <class Part, std::size_t kCount>
 void KeepUnknownMembers(const Key<Part> (&keys)[kCount], const Json& save, Part& part) {
   for (const Key<Part>& key : keys) {
-    const Json& read = save[key.name];
-    if (!key.isRecord || !read.IsObject()) continue;
-    const Json written = key.write(part);
-    std::string_view after;
-    for (const auto& [name, value] : read.Members()) {
-      if (written.Contains(name)) {
-        after = name;
-      } else {
-        part.unknownKeys.keys.push_back(
-            {.within = key.name, .after = std::string(after), .name = name, .value = value});
-      }
-    }
+    // Only a record, or a list of them, holds what this version does not know, and the others are not
+    // written again to find out.
+    if (!FindRecord(key.name) && !FindRecord(PlaceOfItems(key.name))) continue;
+    KeepUnknownMembers(save[key.name], key.write(part), key.name, {key.name}, part.unknownKeys);
   }
 }
 

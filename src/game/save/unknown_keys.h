@@ -1,7 +1,7 @@
 // The keys of a save that a newer version of the game wrote and this one does not know, and the members of
-// its records that it does not know. Each part of the save keeps its own and writes them back after the key
-// or member that each followed, so that playing an older version for a while loses nothing of a newer one's,
-// and a save read and written again is unchanged.
+// its records, and of the records in its lists, that it does not know. Each part of the save keeps its own
+// and writes them back after the key or member that each followed, within the same record, so that playing an
+// older version for a while loses nothing of a newer one's, and a save read and written again is unchanged.
 #pragma once
 
 #include <string>
@@ -13,8 +13,10 @@ namespace Orvia {
 
 struct UnknownKeys {
   struct Key {
-    std::string within;  // the key of the record that held it, or "" for the save itself
-    std::string after;   // the known key or member before it, or "" for the first
+    // The record that held it, from the save's key down: a member's name, or for an item of a list what tells
+    // it from the others. None for a key of the save itself.
+    std::vector<std::string> within;
+    std::string after;  // the known key or member before it, or "" for the first
     std::string name;
     Json value;
 
