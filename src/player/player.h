@@ -15,6 +15,7 @@
 #include "messaging/records/energy_usages.h"
 #include "platform/data/ordered_map.h"
 #include "platform/math/scalars.h"
+#include "player/save_version.h"
 #include "player/user_stats.h"
 
 class Image;
@@ -463,7 +464,7 @@ class Player : public Tracked {
 
   Framework::StringProperty _displayName;
   Modules::Versioning::Version _firstClientVersion = DefaultClientVersion;
-  int saveGameVersion = 0;
+  int saveGameVersion = Orvia::kSaveVersion;  // as the save loaded says, which may be newer
   // What a newer version kept in the player's part of the save, to be written back as it was.
   std::shared_ptr<const Orvia::UnknownKeys> _unknownSaveKeys;
   int _starRating = 0;

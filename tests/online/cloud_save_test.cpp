@@ -192,12 +192,44 @@ TEST_F(CloudSaveTest, AnAccountThatTheServerFailsToReadIsNotTakenForOneWithoutAC
   EXPECT_EQ(battleIndex, 9);
 }
 
-TEST_F(CloudSaveTest, AServerCopyThatCannotBeReadIsNeitherLoadedNorOverwritten) {
-  online->cloud.Upload(SaveGameRemoteSyncService::saveDataKey, "{from the future");
-  Reach(4);
-  Sync();
-  EXPECT_EQ(battleIndex, 4);
-  EXPECT_EQ(ServerCopy(), "{from the future");
+// A copy that this version cannot read is never taken up. Damaged, it is replaced by the device's save; one
+// that says a newer version wrote it is left for that version, even cut short.
+TEST_F(CloudSaveTest, AServerCopyThatCannotBeReadIsReplacedUnlessANewerVersionWroteIt) {
+  const auto copyOf = [](int saveVersion) {
+    const Orvia::SaveGameData data = Orvia::SaveGameData::Create();
+    data.player->saveVersion = saveVersion;
+    data.player->battleIndex = 9;
+    return SaveGameServiceProvider::ToJson(data);
+  };
+  const auto cutInHalf = [](const std::string& text) { return text.substr(0, text.size() / 2); };
+  std::string wrongKind = copyOf(Orvia::kSaveVersion + 1);
+  wrongKind.replace(wrongKind.find(R"("gold":0)"), 8, R"("gold":"lots")");
+  const struct {
+    std::string copy;
+    bool kept;
+  } cases[] = {
+      {cutInHalf(copyOf(Orvia::kSaveVersion)), false},
+      {"{not a save", false},
+      {R"({"saveVersion": "2", "gold": 5})", false},
+      {cutInHalf(copyOf(Orvia::kSaveVersion + 1)), true},
+      {wrongKind, true},
+      {R"({"saveVersion" : 18446744073709551616, "gold": 5})", true},
+  };
+  for (const auto& [copy, kept] : cases) {
+    SCOPED_TRACE(copy);
+    online->cloud.Upload(SaveGameRemoteSyncService::saveDataKey, copy);
+    StepFrames(1);
+    Reach(4);
+    Sync();
+    EXPECT_EQ(battleIndex, 4);
+    if (kept) {
+      EXPECT_EQ(ServerCopy(), copy);
+    } else {
+      EXPECT_EQ(ServerBattleIndex(), 4);
+    }
+  }
+  EXPECT_EQ(log.Count("#Backup# Unable to read server save. Replacing it."), 3);
+  EXPECT_EQ(log.Count("#Backup# Server save is from a newer version. Keeping it."), 3);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/storage/version.h"
 #include "game/save/task_save_data.h"
 #include "game/save/unknown_keys.h"
+#include "player/save_version.h"
 #include "player/user_stats.h"
 
 namespace Orvia {
@@ -95,7 +96,7 @@ struct PlayerSaveData {
 
   Modules::Versioning::Version firstClientVersion;
   BattleStats currentBattle;
-  int saveVersion = 0;
+  int saveVersion = kSaveVersion;
   int playerLevel = 0;  // the chapter
   int magic = 0;
   int gold = 0;

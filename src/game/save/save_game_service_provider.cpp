@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <tuple>
 #include <utility>
 
@@ -196,6 +197,25 @@ bool SaveGameServiceProvider::TryParseSnapshot(std::string_view json, SaveGameDa
     data = {};
     return false;
   }
+}
+
+bool SaveGameServiceProvider::IsFromANewerVersion(std::string_view json) {
+  constexpr std::string_view kVersionKey = R"("saveVersion")";
+  const std::size_t key = json.find(kVersionKey);
+  if (key == std::string_view::npos) return false;
+  std::string_view rest = json.substr(key + kVersionKey.size());
+  const auto skipSpace = [&rest] {
+    rest.remove_prefix(std::min(rest.find_first_not_of(" \t\n\r"), rest.size()));
+  };
+  skipSpace();
+  if (!rest.starts_with(':')) return false;
+  rest.remove_prefix(1);
+  skipSpace();
+  std::uint64_t version = 0;
+  const std::errc read = std::from_chars(rest.data(), rest.data() + rest.size(), version).ec;
+  // More digits than any count holds are a version higher than ours all the same.
+  if (read == std::errc::result_out_of_range) return true;
+  return read == std::errc() && version > static_cast<std::uint64_t>(kSaveVersion);
 }
 
 SaveGameData SaveGameServiceProvider::ResolveConflicts(const SaveGameData& local,

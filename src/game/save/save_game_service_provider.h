@@ -31,6 +31,9 @@ class SaveGameServiceProvider : public Component, public ::Services::ISaveGameSe
 
   static std::string ToJson(const SaveGameData& data);
   static bool TryParseSnapshot(std::string_view json, SaveGameData& data);
+  // Whether a save says that a newer version of the game wrote it, though the rest may be unreadable: the
+  // version comes second in the text, so that a save cut short still says it.
+  static bool IsFromANewerVersion(std::string_view json);
 
   // The result shares the winner's parts, so it equals the winner.
   static SaveGameData ResolveConflicts(const SaveGameData& local, const SaveGameData& remote);

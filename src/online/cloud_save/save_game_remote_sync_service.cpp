@@ -99,9 +99,17 @@ IPromise<> SaveGameRemoteSyncService::UploadIfBetter(const std::string& localSav
     return Upload(localSaveJson);
   }
 
-  // A copy that cannot be read may come from a newer version of the game, so it is never overwritten.
   const std::optional<Orvia::SaveGameData> server = Parse(serverSaveJson);
-  if (!server) return Promise<>::Rejected(MalformedData());
+  if (!server) {
+    // A newer version of the game reads it, and what it holds may be further on than ours.
+    if (Saves::IsFromANewerVersion(serverSaveJson)) {
+      logger.Warn("Server save is from a newer version. Keeping it.");
+      return Promise<>::Rejected(MalformedData());
+    }
+    // Kept, it would hold back every upload after it, and no device could take it up.
+    logger.Error("Unable to read server save. Replacing it.");
+    return Upload(localSaveJson);
+  }
 
   const Orvia::SaveGameData local = Parse(localSaveJson).value();
   if (Saves::ResolveConflicts(local, *server) == *server) {
