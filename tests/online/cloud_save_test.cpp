@@ -161,10 +161,9 @@ TEST_F(CloudSaveTest, OnlyTheLastOfSeveralOfflineSavesIsUploaded) {
 }
 
 TEST_F(CloudSaveTest, ASaveThatArrivesDuringAnUploadIsNotLostHoweverThatEnds) {
+  // The later goes as soon as the first is up, not with the next flush a minute on.
   Reach(1, 1);
   Reach(2);
-  EXPECT_EQ(ServerBattleIndex(), 1);
-  StepSeconds(61);
   EXPECT_EQ(ServerBattleIndex(), 2);
 
   Reach(3, 1);

@@ -57,9 +57,13 @@ void SaveGameRemoteSyncService::FlushPendingSave() {
   const std::string attempted = _pendingSaveJson;
   const IPromise<> upload = TryUploadSave(attempted);
   upload.Then(this, [this, attempted] {
-    // A newer save that arrived meanwhile stays, and goes with the next flush.
-    if (_pendingSaveJson == attempted) _pendingSaveJson.clear();
     _isUploading = false;
+    // A newer save that arrived meanwhile goes at once, for the game may be closed before the next flush.
+    if (_pendingSaveJson == attempted) {
+      _pendingSaveJson.clear();
+    } else {
+      FlushPendingSave();
+    }
   });
   upload.Else(this, [this](const Rejection& rejection) {
     _isUploading = false;
