@@ -156,16 +156,34 @@ TEST_F(SaveService, ASupportFileIsLoadedOnce) {
   EXPECT_FALSE(Files::Exists(Provider::SaveGamePathCustomerSupport()));
 }
 
-TEST_F(SaveService, AFullDiskLeavesTheEarlierSave) {
+// The cloud keeps what the device cannot, even a save meant for the device alone, and each save that the disk
+// refuses carries on from the last, so that the copy uploaded last has the one on the device in its past.
+TEST_F(SaveService, AFullDiskLeavesTheEarlierSaveAndUploadsWhatItCouldNotKeep) {
   Start();
+  const auto historyOf = [](std::string_view text) {
+    return Vantu::SaveGameJsonSerializer::FromJson(text).player->saveHistory;
+  };
+  const auto onDevice = historyOf(*Files::ReadPlain(Provider::SaveGamePath()));
   FailEvery(Files::Operation::Write, Provider::SaveGamePathTemp());
   gold = 2;
-  service->Save(true);
+  service->Save(true, "earned");
+  gold = 3;
+  service->Save(false, "spent");
 
   EXPECT_GT(log.Count("Failed to write to temp file"), 0);
   EXPECT_GT(log.Count("Problem saving snapshot to disk."), 0);
   EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 1);
-  EXPECT_THAT(uploads, IsEmpty());
+  EXPECT_EQ(service->SaveData()->player->gold, 1);
+  ASSERT_THAT(uploads, ElementsAre("earned", "spent"));
+  EXPECT_EQ(Vantu::SaveGameJsonSerializer::FromJson(uploadedTexts[1]).player->gold, 3);
+  const auto first = historyOf(uploadedTexts[0]);
+  EXPECT_THAT(historyOf(uploadedTexts[1]).past, ElementsAre(first.id.value(), onDevice.id.value()));
+
+  // With room again, the next save carries on from the last that went out.
+  Files::SetFaultRule({});
+  service->Save(false);
+  EXPECT_EQ(GoldIn(Provider::SaveGamePath()), 3);
+  EXPECT_EQ(historyOf(*Files::ReadPlain(Provider::SaveGamePath())).id, historyOf(uploadedTexts[1]).id);
 }
 
 // Saved, it would be refused at the next start, and the backup rotated in after it would be the only copy
@@ -188,7 +206,6 @@ TEST_F(SaveService, AFailedLastRenameIsAFailedSave) {
   for (gold = 2; gold <= 3; ++gold) service->Save(true);
 
   EXPECT_GT(log.Count("Problem saving snapshot to disk."), 0);
-  EXPECT_THAT(uploads, IsEmpty());
   EXPECT_EQ(service->SaveData()->player->gold, 1);
   EXPECT_EQ(GoldIn(Provider::SaveGamePathBackup()), 1);
 }

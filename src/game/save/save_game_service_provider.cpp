@@ -311,16 +311,16 @@ void SaveGameServiceProvider::CreateLocal() {
 
 // From the last save, so that a part whose owner is in another scene is carried over.
 SaveGameData SaveGameServiceProvider::Generate(bool isNewUser) const {
-  SaveGameData data = _cachedLocalSaveGame ? *_cachedLocalSaveGame : SaveGameData::Create();
+  SaveGameData data = _parent ? _parent->save : SaveGameData::Create();
   _saveSubscribers(data, isNewUser);
-  // The history is this save's own, and the cached save keeps its.
-  if (_cachedLocalSaveGame && data.player == _cachedLocalSaveGame->player)
+  // The history is this save's own, and the parent keeps its.
+  if (_parent && data.player == _parent->save.player)
     data.player = std::make_shared<Orvia::PlayerSaveData>(*data.player);
   data.player->saveLine = {};
   const std::string content = ContentOf(data);
-  data.player->saveHistory =
-      _cachedLocalSaveGame ? NextHistory(_cachedLocalSaveGame->player->saveHistory, _cachedContent, content)
-                           : History{IdOf(std::nullopt, content), {}};
+  data.player->saveHistory = _parent
+                                 ? NextHistory(_parent->save.player->saveHistory, _parent->content, content)
+                                 : History{IdOf(std::nullopt, content), {}};
   return data;
 }
 
@@ -344,13 +344,16 @@ bool SaveGameServiceProvider::SaveInternal(const SaveGameData& data, bool saveRe
   FileResult written = WriteTemporaryFile(json);
   if (written) written = RotateFiles();
   NoteOutcome(written);
-  if (!written) {
-    logger.Error("Problem saving snapshot to disk.");
-    return false;
+  if (!written) logger.Error("Problem saving snapshot to disk.");
+  // What the device cannot keep, the cloud still may, and the next start takes it up from there; a save
+  // meant for the device alone would otherwise be nowhere.
+  if (saveRemote || !written) Hub::Publish(Signals::UploadSaveGame{data, json, reason});
+  if (written) {
+    Cache(data);
+  } else {
+    CarryOnFrom(data);
   }
-  if (saveRemote) Hub::Publish(Signals::UploadSaveGame{data, json, reason});
-  Cache(data);
-  return true;
+  return static_cast<bool>(written);
 }
 
 void SaveGameServiceProvider::NoteOutcome(const FileResult& written) {
@@ -369,7 +372,11 @@ void SaveGameServiceProvider::NoteOutcome(const FileResult& written) {
 
 void SaveGameServiceProvider::Cache(const SaveGameData& data) {
   _cachedLocalSaveGame = data;
-  _cachedContent = ContentOf(data);
+  CarryOnFrom(data);
+}
+
+void SaveGameServiceProvider::CarryOnFrom(const SaveGameData& data) {
+  _parent = Parent{data, ContentOf(data)};
 }
 
 bool SaveGameServiceProvider::SaveAndLoad(const SaveGameData& data, bool saveRemote,

@@ -63,6 +63,11 @@ class SaveGameServiceProvider : public Component, public ::Services::ISaveGameSe
     std::string reason;
     bool saveRemote = false;
   };
+  // What the next save carries on from: the last one loaded or made, whether or not the disk could keep it.
+  struct Parent {
+    SaveGameData save;
+    std::string content;  // what it held, apart from its history, when it was made
+  };
 
   void OnWake() override;
   void RunPendingSave();
@@ -72,8 +77,10 @@ class SaveGameServiceProvider : public Component, public ::Services::ISaveGameSe
   bool SaveInternal(const SaveGameData& data, bool saveRemote, const std::string& reason);
   // Tells the player when saves begin to fail, and when they work again.
   void NoteOutcome(const FileResult& written);
-  // Keeps what the save holds apart, for a part may be filled in place by the next save.
+  // As written or loaded, and the parent of the next save.
   void Cache(const SaveGameData& data);
+  // Keeps what the parent holds apart, for a part may be filled in place by the next save.
+  void CarryOnFrom(const SaveGameData& data);
   bool SaveAndLoad(const SaveGameData& data, bool saveRemote, const std::string& reason);
   bool LoadFile(const Path& file);
   void LoadInternal(const SaveGameData& data);
@@ -81,7 +88,7 @@ class SaveGameServiceProvider : public Component, public ::Services::ISaveGameSe
   Event<SaveGameData&, bool> _saveSubscribers;
   std::vector<::Services::LoadGameDelegate> _loadSubscribers;
   std::optional<SaveGameData> _cachedLocalSaveGame;
-  std::string _cachedContent;  // what it held, apart from its history, when it was written or loaded
+  std::optional<Parent> _parent;
   std::optional<PendingSaveRequest> _pendingSave;
   std::optional<::Services::SaveTrouble> _trouble;
   bool _isInitialised = false;
