@@ -11,8 +11,8 @@ namespace Vantu::Game {
 
 // The screen on a fresh instance of `source`; empty when it makes none.
 template <class Screen>
-Ref<Screen> MakeScreen(const Template& source) {
-  const Node object = source.Instantiate();
+Ref<Screen> MakeScreen(const Template& source, const Placement& placement = {}) {
+  const Node object = source.Instantiate(placement);
   return object ? object->Get<Screen>() : nullptr;
 }
 

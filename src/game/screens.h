@@ -38,8 +38,9 @@ inline Ref<UICharacterInspector> uiCharacterInspector;
 inline Ref<UICharacterInspector> getUICharacterInspector() { return uiCharacterInspector; }
 inline void setUICharacterInspector(Ref<UICharacterInspector> inspector) { uiCharacterInspector = inspector; }
 
-// A fresh one at every call, of the current battle's type; empty when that type has none.
-Ref<UIVictoryScreen> getUIVictoryScreen();
+// A fresh one at every call, of the current battle's type; empty when that type has none. One made asleep
+// stays hidden, and so asleep, until its object is activated.
+Ref<UIVictoryScreen> getUIVictoryScreen(bool awake = true);
 
 bool IsGiftScreenOpen();
 bool UIInfoPanelVisible();

@@ -1,8 +1,9 @@
 #include "content/screens/battle_screens.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "content/kit/screens.h"
+#include "game/battle_screens.h"
 #include "game/config/game_config.h"
 #include "game/run.h"
 #include "game/scene.h"
@@ -20,6 +21,7 @@
 #include "screens/spinner/ui_team_spinner_controller.h"
 #include "screens/start/ui_loading_screen.h"
 #include "support/booted_game.h"
+#include "support/last_saved.h"
 #include "team/card.h"
 #include "team/team_slots.h"
 #include "ui/dialogs/modal_dialog.h"
@@ -27,6 +29,7 @@
 namespace {
 
 namespace Game = Vantu::Game;
+using testing::Contains;
 using Vantu::PlayerHUD;
 
 // The battle's screens with no board behind them, some way into the story.
@@ -137,6 +140,33 @@ TEST_F(BattleScreens, AVictoryIsBankedAtOnceAndCannotBeQuit) {
   Tap("ContinuePrompt/Continue");
   EXPECT_TRUE(Game::IsStageTransitioning());
   EXPECT_EQ(quitPrompts, 0);
+}
+
+// Before the new creature's screen waits for its tap, which a game closed then never gets.
+TEST_F(BattleScreens, ABossesWinAndItsCreatureAreBankedAsTheNewFriendShows) {
+  int wins = 0;
+  Count<Signals::PlayerBattleEnd>(wins);
+  Vantu::Player& player = Game::Player();
+  const int gold = player.getGold(), pages = player.getPages();
+  player.goldThisQuest = 40;
+  const std::string boss = player.bossBattleCardUnlock = player.LockedCards().front()->name;
+
+  Vantu::BattleScreens::ShowNewCardUnlock();
+  EXPECT_EQ(LastSaved().battleIndex, 6);
+  EXPECT_EQ(LastSaved().gold, gold + 40);
+  EXPECT_EQ(LastSaved().pages, pages + 1);
+  EXPECT_TRUE(std::ranges::count(LastSaved().cards, boss, &Orvia::PlayerSaveData::Card::name));
+  EXPECT_THAT(LastSaved().team, Contains(boss));
+  EXPECT_EQ(wins, 1);
+
+  StepSeconds(3);
+  Tap("NewCardUnlockCanvas/Scrim");
+  StepSeconds(1);
+  EXPECT_TRUE(FindObject("VictoryScreen_Page/CanvasGroup")->IsActive());
+  EXPECT_EQ(player.BattleIndex(), 6);
+  EXPECT_EQ(player.getGold(), gold + 40);
+  EXPECT_EQ(player.getPages(), pages + 1);
+  EXPECT_EQ(wins, 1);
 }
 
 TEST_F(BattleScreens, ContinuingCostsMoreEachTimeAndOffersTheShopWhenGoldIsShort) {

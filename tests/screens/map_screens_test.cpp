@@ -252,14 +252,13 @@ TEST_F(MapScreens, FiveStarsOpenTheStorePageAndTheReviewWindowNeverComesBack) {
 }
 
 TEST_F(MapScreens, ANewCardIgnoresEarlyTaps) {
-  const std::string boss = player->bossBattleCardUnlock = player->LockedCards().front()->name;
+  player->bossBattleCardUnlock = player->LockedCards().front()->name;
   Game::getUINewCardUnlockScreen()->show();
   StepSeconds(2);
   Tap("NewCardUnlockCanvas", "Scrim");
-  EXPECT_FALSE(player->hasUnlockedCard(boss));
   StepSeconds(0.6f);
+  EXPECT_TRUE(Game::getUINewCardUnlockScreen(false));
   Tap("NewCardUnlockCanvas", "Scrim");
-  EXPECT_TRUE(player->hasUnlockedCard(boss));
   StepSeconds(0.6f);
   EXPECT_FALSE(Game::getUINewCardUnlockScreen(false));
 }

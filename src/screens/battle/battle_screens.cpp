@@ -40,13 +40,15 @@ Ref<UIPanel_GameOver> getUIPanel_GameOver(bool create) {
   return gameOverPanel;
 }
 
-Ref<UIVictoryScreen> getUIVictoryScreen() {
+Ref<UIVictoryScreen> getUIVictoryScreen(bool awake) {
   ::Destroy(Ref<Component>(std::exchange(victoryScreen, nullptr)));
 
   const Ref<Quest> battle = QuestSystem().CurrentQuest();
   const auto type = battle ? questTypes.find(battle->Type) : questTypes.end();
-  if (type != questTypes.end())
-    victoryScreen = MakeScreen<UIVictoryScreen>(type->second->victoryScreenTemplate);
+  if (type != questTypes.end()) {
+    victoryScreen = MakeScreen<UIVictoryScreen>(type->second->victoryScreenTemplate,
+                                                {.prepare = [awake](Node root) { root->SetActive(awake); }});
+  }
   return victoryScreen;
 }
 

@@ -71,16 +71,24 @@ void UIVictoryScreen::Show(bool show_dark_bg_instantly) {
   PlayHeroine();
   showBGinstantly = show_dark_bg_instantly;
   if (PlayerHUD::instance) PlayerHUD::instance->setPauseButtonVisible(false);
-  ShowGold();
   chestGroup->SetActive(false);
   ClearTheBattlefield();
-
-  Game::Player().increasePages(_rewardPages);
-  Game::Player().CompleteBattle();
+  CreditWin();
+  ShowGold();
 
   if (const auto music = Game::getMusicController()) music->playStingAndMuteMusicPermanently(victoryAudio);
   StartRoutine(AnimateRewards());
   StartRoutine(EnableDismissButtonRoutine());
+}
+
+void UIVictoryScreen::CreditWin() {
+  if (std::exchange(_credited, true)) return;
+  Player& player = Game::Player();
+  _battleWon = player.BattleIndex();
+  if (!player.bossBattleCardUnlock.empty())
+    player.unlockCard(player.bossBattleCardUnlock, /*addToCharacterCards=*/false);
+  player.increasePages(_rewardPages);
+  player.CompleteBattle();
 }
 
 void UIVictoryScreen::PlayHeroine() {
@@ -95,9 +103,8 @@ void UIVictoryScreen::PlayHeroine() {
 
 void UIVictoryScreen::ShowGold() {
   constexpr int kFirstBattleWithGold = 2;
-  const Player& player = Game::Player();
-  _coinsTextTrans->Get<Label>()->text = fmt::format("<sprite name=coin> {}", player.goldThisQuest);
-  _coinsTextTrans->SetActive(_showVictoryGold && player.BattleIndex() >= kFirstBattleWithGold);
+  _coinsTextTrans->Get<Label>()->text = fmt::format("<sprite name=coin> {}", Game::Player().goldThisQuest);
+  _coinsTextTrans->SetActive(_showVictoryGold && _battleWon >= kFirstBattleWithGold);
 }
 
 void UIVictoryScreen::ClearTheBattlefield() {

@@ -1,5 +1,5 @@
-// Shown when the last enemies have fallen. Showing it is what wins the battle: it banks the pages and
-// the gold, and moves the player on to the next.
+// Shown when the last enemies have fallen. It is what wins the battle: it banks the pages, the gold and the
+// creature a boss gave, and moves the player on to the next, in one save, before anything waits on a tap.
 #pragma once
 
 #include <string>
@@ -26,7 +26,9 @@ namespace Vantu {
 
 class UIVictoryScreen : public UIInspectorBase {
  public:
-  // Once, straight after the screen is made.
+  // Once. The new creature's screen does it as it opens; showing this screen does it if nothing has.
+  void CreditWin();
+  // Once, straight after the screen is made, or once it is woken when it was made asleep.
   void Show(bool show_dark_bg_instantly);
   // False while the rewards are still coming in.
   bool TryDismiss();
@@ -61,6 +63,8 @@ class UIVictoryScreen : public UIInspectorBase {
 
   bool showBGinstantly = false;
   bool bannerUnravelled = false;
+  bool _credited = false;
+  int _battleWon = 0;
   Node _coinsTextTrans;
   GameConfigData::Ads::Ad _cachedAdConfig;
   Pin _goldMeterPin{"VictoryScreen"};

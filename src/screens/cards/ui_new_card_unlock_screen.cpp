@@ -37,6 +37,8 @@ void UINewCardUnlockScreen::show() {
   if (const auto board = Game::Board()) board->destroyAll();
   newCardImage->sprite =
       UISpriteAtlasLoader::instance->GetSprite("card_simple_" + Game::Player().bossBattleCardUnlock + "_1");
+  _victory = Game::getUIVictoryScreen(/*awake=*/false);
+  if (_victory) _victory->CreditWin();
 
   if (PlayerHUD::instance) PlayerHUD::instance->setPauseButtonVisible(false);
   StartRoutine(fadeCanvasIn());
@@ -53,14 +55,16 @@ Routine UINewCardUnlockScreen::fadeCanvasIn() {
 
 void UINewCardUnlockScreen::dismissScreen() {
   if (!playerCanDismiss || std::exchange(collectedRewards, true)) return;
-  Game::Player().unlockCard(Game::Player().bossBattleCardUnlock, /*addToCharacterCards=*/false);
   if (const auto music = Game::getMusicController()) music->FadeOut();
   StartRoutine(fadeCanvasOut());
 }
 
 Routine UINewCardUnlockScreen::fadeCanvasOut() {
   co_await Over(kFadeSeconds, [this](float t) { cg->alpha = 1 - t; });
-  if (const auto victory = Game::getUIVictoryScreen()) victory->Show(/*show_dark_bg_instantly=*/false);
+  if (_victory) {
+    _victory->Object()->SetActive(true);
+    _victory->Show(/*show_dark_bg_instantly=*/false);
+  }
   Destroy(Object());
 }
 

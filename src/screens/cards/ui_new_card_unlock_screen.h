@@ -1,4 +1,5 @@
-// Presents a beaten boss that is about to join the player.
+// Presents a beaten boss that has joined the player. The battle is won, the creature taken in and both
+// saved as it opens, so a game closed while it waits for its tap has lost nothing.
 #pragma once
 
 #include "ui/panels/ui_inspector_base.h"
@@ -8,11 +9,13 @@ class Image;
 
 namespace Vantu {
 
+class UIVictoryScreen;
+
 class UINewCardUnlockScreen : public UIInspectorBase {
  public:
   // The victory screen follows when it is closed.
   void show();
-  // Takes the card, once, and only after it has had time to be seen.
+  // Once, and only after the card has had time to be seen.
   void dismissScreen();
   void enableDismissButton() { playerCanDismiss = true; }
 
@@ -32,6 +35,8 @@ class UINewCardUnlockScreen : public UIInspectorBase {
 
   bool collectedRewards = false;
   bool playerCanDismiss = false;
+  // The one that credited the win, asleep until this screen has gone.
+  Ref<UIVictoryScreen> _victory;
 };
 
 }  // namespace Vantu
