@@ -40,6 +40,7 @@
 #include "tasks/tutorials/tutorial_manager.h"
 #include "tasks/village/task_object.h"
 #include "tasks/village/task_object_visuals.h"
+#include "tasks/village/task_popup.h"
 #include "team/team_slots.h"
 #include "ui/dialogs/modal_dialog.h"
 
@@ -179,6 +180,88 @@ TEST_P(Crowding, ThePageBubblesOfTheVillage) {
         hands.Drag(from, from + way * step);
         run.Wait(1);
         Look(fmt::format("the map before battle {}, dragged {} by ({}, {})", battle, drag, way.x, way.y));
+      }
+    }
+  }
+  EXPECT_THAT(problems, IsEmpty());
+}
+
+// Each page bubble that shows lies whole in the safe part of the screen, and on no other bubble.
+std::vector<std::string> BubblesOutOfPlace() {
+  std::vector<std::pair<std::string, Rect>> shown;
+  for (const auto& popup : FindAll<TaskPopup>()) {
+    if (!popup->bubble || !Sight::IsVisible(popup->bubble)) continue;
+    std::optional<Rect> area;
+    for (const char* part : {"Bubble", "Tail"}) {
+      const auto piece = Sight::AreaOf(popup->bubble->Find(part));
+      if (piece)
+        area = area ? Rect{glm::min(area->min, piece->min), glm::max(area->max, piece->max)} : *piece;
+    }
+    if (area) shown.emplace_back(popup->Object()->Name(), *area);
+  }
+  // A pixel either way is the rounding of a bubble placed against the edge or its neighbour.
+  constexpr float kRounding = 1;
+  const Rect safe = Screen::SafeArea();
+  std::vector<std::string> problems;
+  for (auto one = shown.begin(); one != shown.end(); ++one) {
+    const auto& [name, area] = *one;
+    if (area.min.x < safe.min.x - kRounding || area.min.y < safe.min.y - kRounding ||
+        area.max.x > safe.max.x + kRounding || area.max.y > safe.max.y + kRounding)
+      problems.push_back(fmt::format("{} is cut by the edge of the screen", name));
+    for (auto other = std::next(one); other != shown.end(); ++other) {
+      const Rect meeting{glm::max(area.min, other->second.min), glm::min(area.max, other->second.max)};
+      if (meeting.Width() > kRounding && meeting.Height() > kRounding)
+        problems.push_back(fmt::format("{} lies on {}", name, other->first));
+    }
+  }
+  return problems;
+}
+
+void HoldAChest() {
+  for (int slot = 0; slot < Player::kChestSlots; ++slot)
+    if (Game::Player().getChestReward(slot)) return;
+  Game::Player().setChestReward(Player::kChestSlots - 1, "basic");
+}
+
+// Where on the page of the village the camera looks, from its top left corner (0, 0) to its bottom right
+// (1, 1): the camera keeps the view on the page, so that the corners and edges show the page's own.
+void LookAtThePage(Vec2 fraction) {
+  const auto& map = Game::mapController;
+  const Vec3 topLeft = map->pageTopLeft->Position();
+  const Vec3 bottomRight = map->pageBottomRight->Position();
+  map->focusPosition.x = glm::mix(topLeft.x, bottomRight.x, fraction.x);
+  map->focusPosition.z = glm::mix(topLeft.z, bottomRight.z, fraction.y);
+}
+
+// The bubbles over the village's tasks come where their sites are, and the HUD, the screen's edges and
+// the other bubbles can be in the way. The map is taken to each of its edges and corners and to the points
+// between, at battles with different tasks open, and with a chest held, whose row shows over the village.
+TEST_P(Crowding, ThePageBubblesAllOverTheVillage) {
+  player.TakeNoPictures();
+  const auto mapIsFree = [] {
+    return Game::mapController && Game::mapController->movementEnabled && !ModalDialog::Top() &&
+           !Game::IsStageTransitioning();
+  };
+  // Eighths of the page each way: a bubble takes some eighth of the screen's height.
+  constexpr int kSteps = 8;
+  for (const int battle : {6, 15, 24}) {
+    player.PlayUntilBattle(battle);
+    HoldAChest();
+    for (int down = 0; down <= kSteps; ++down) {
+      for (int across = 0; across <= kSteps; ++across) {
+        const Vec2 fraction = Vec2(across, down) / static_cast<float>(kSteps);
+        // The village may have something to say first, or a gift to give.
+        for (int turn = 0; turn < 600 && !mapIsFree(); ++turn) {
+          if (!hands.TryTap("DialogueTouch")) player.PlayUntilBattle(battle);
+          run.Wait(0.2f);
+        }
+        ASSERT_TRUE(mapIsFree()) << Sight::Describe();
+        LookAtThePage(fraction);
+        run.Wait(0.5f);
+        const std::string where =
+            fmt::format("the map before battle {}, looking at ({}, {})", battle, fraction.x, fraction.y);
+        Look(where);
+        for (const std::string& problem : BubblesOutOfPlace()) problems.push_back(where + ": " + problem);
       }
     }
   }

@@ -9,7 +9,7 @@
 #include "screens/cards/ui_team_inspector.h"
 #include "screens/map/ui_card_tab.h"
 #include "screens/map/ui_map_hud.h"
-#include "tasks/village/task_popup.h"
+#include "tasks/village/task_popup_layout.h"
 #include "ui/dialogs/modal_dialog.h"
 #include "ui/panels/sliding_hud.h"
 
@@ -82,8 +82,7 @@ Ref<TabBar> AddTabBar(const MapStage& stage) {
   bar->hotbar = stage.hotbar->GetInParents<MapHotbarUI>();
   bar->slider = Kit::SlidingHud(object, {0, -180});
   bar->group = object->Add<CanvasGroup>();
-  for (const auto& popup : stage.popups->GetAllInChildren<Vantu::TaskPopup>(Inactive::Include))
-    popup->keepAbove.push_back(object);
+  stage.popups->Get<Vantu::TaskPopupLayout>()->keepClearOf.push_back(object);
   return bar;
 }
 

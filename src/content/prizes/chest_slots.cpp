@@ -15,7 +15,7 @@
 #include "platform/widgets/widgets.h"
 #include "player/player.h"
 #include "screens/map/ui_game_canvas_popups.h"
-#include "tasks/village/task_popup.h"
+#include "tasks/village/task_popup_layout.h"
 
 namespace {
 
@@ -244,7 +244,6 @@ void BuildChestSlots(const MapStage& stage) {
     Kit::Pressable(object)->OnClick(slot, &UIChestSlot::onButtonPress);
     AddChoices(stage.uiCanvas, slot);
   }
-  // The row is drawn over the bubbles of the village's tasks, which keep above it while it shows.
-  for (const auto& popup : stage.popups->GetAllInChildren<Vantu::TaskPopup>(Inactive::Include))
-    popup->keepAbove.push_back(row);
+  // The row is drawn over the bubbles of the village's tasks, which keep clear of it while it shows.
+  stage.popups->Get<Vantu::TaskPopupLayout>()->keepClearOf.push_back(row);
 }

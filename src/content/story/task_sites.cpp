@@ -16,6 +16,7 @@
 #include "tasks/village/task_object.h"
 #include "tasks/village/task_object_visuals.h"
 #include "tasks/village/task_popup.h"
+#include "tasks/village/task_popup_layout.h"
 #include "tasks/village/task_status_activator.h"
 
 namespace {
@@ -83,13 +84,6 @@ void AddPopup(const MapStage& stage, Ref<TaskObject> task) {
 
   const Node button = Kit::Group(popup, "Button");
   follower->bubble = button;
-  // Clear of the HUD: the rails down the sides, the pages and the gold along the top, and the task book and
-  // the battle button along the foot. The tabs under them join these when they are built.
-  follower->keepClearOf = {stage.leftRail, stage.rightRail};
-  follower->keepBelow = {stage.playerHud};
-  if (const Node gold = FindTagged(UIButtonFeedbackBugWatcher::kGoldMeterTag))
-    follower->keepBelow.push_back(gold);
-  follower->keepAbove = {stage.hotbar};
   Kit::Picture(button, "ShimmerImage", "shape_glow", {.size = {190, 160}}, Palette::Candlelight);
   Kit::Backing(button, "Bubble", "panel_small");
   Kit::Picture(button, "Tail", "task_popup_tail", {Anchor::Bottom, {0, 1}});
@@ -147,6 +141,15 @@ void AddStatue(Node parent, int number, const Story::Chapter& chapter, Vec2 plac
   Transform(sheet, keeper, AddFlourish(top, 2.4f), *chapter.tasks.back());
 }
 
+// Clear of the HUD: the rails down the sides, the pages and the gold along the top, and the task book and
+// the battle button along the foot. The row of chests and the tabs join these when they are built.
+void AddPopupLayout(const MapStage& stage) {
+  const auto layout = stage.popups->Add<Vantu::TaskPopupLayout>();
+  layout->keepClearOf = {stage.leftRail, stage.rightRail, stage.playerHud, stage.hotbar};
+  if (const Node gold = FindTagged(UIButtonFeedbackBugWatcher::kGoldMeterTag))
+    layout->keepClearOf.push_back(gold);
+}
+
 }  // namespace
 
 void BuildStory(const MapStage& stage) {
@@ -162,4 +165,6 @@ void BuildStory(const MapStage& stage) {
     }
     AddStatue(stage.buildings, index + 1, story.chapters[index], quarter.statue);
   }
+  // After the map's camera, which it follows.
+  AddPopupLayout(stage);
 }

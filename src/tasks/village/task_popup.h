@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "platform/math/geometry.h"
 #include "platform/scene/component.h"
@@ -13,27 +12,22 @@ namespace Vantu {
 
 class TaskObject;
 
-// It must wake after the map's camera, so that it follows in the same frame.
+// Its layer places it each frame (`TaskPopupLayout`).
 class TaskPopup : public Component {
  public:
   void OpenTaskBook();
 
-  Ref<TaskObject> task;
-  Ref<Label> price;
-  // Its bubble, and the columns of buttons down the sides of the screen that stand in front of it: the bubble
-  // keeps out from under their buttons, towards the middle.
-  Node bubble;
-  std::vector<Node> keepClearOf;
-  // The rows along the top of the screen and across its lower part: the bubble keeps below all that the first
-  // show, and above all that the second do.
-  std::vector<Node> keepBelow;
-  std::vector<Node> keepAbove;
-
- private:
-  void OnLateUpdate() override;
-  void KeepClear();
+  // Over its task, saying its price, as it would stand with nothing in the way.
+  void Follow();
+  // The bubble with its tail, but not its glow, in screen pixels.
   std::optional<Rect> BubbleRect() const;
   void Move(Vec2 pixels);
+  // A bubble that finds no clear place hides, and takes no finger.
+  void Show(bool shown);
+
+  Ref<TaskObject> task;
+  Ref<Label> price;
+  Node bubble;
 };
 
 }  // namespace Vantu
