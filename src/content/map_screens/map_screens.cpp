@@ -82,7 +82,7 @@ Ref<TabBar> AddTabBar(const MapStage& stage) {
   bar->hotbar = stage.hotbar->GetInParents<MapHotbarUI>();
   bar->slider = Kit::SlidingHud(object, {0, -180});
   bar->group = object->Add<CanvasGroup>();
-  stage.popups->Get<Vantu::TaskPopupLayout>()->keepClearOf.push_back(object);
+  if (const auto layout = stage.popups->Get<Vantu::TaskPopupLayout>()) layout->keepClearOf.push_back(object);
   return bar;
 }
 

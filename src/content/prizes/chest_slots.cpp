@@ -245,5 +245,5 @@ void BuildChestSlots(const MapStage& stage) {
     AddChoices(stage.uiCanvas, slot);
   }
   // The row is drawn over the bubbles of the village's tasks, which keep clear of it while it shows.
-  stage.popups->Get<Vantu::TaskPopupLayout>()->keepClearOf.push_back(row);
+  if (const auto layout = stage.popups->Get<Vantu::TaskPopupLayout>()) layout->keepClearOf.push_back(row);
 }
