@@ -100,10 +100,18 @@ class Player : public Tracked {
   void increaseGoldThisQuest(int amount);
   void decreaseGoldThisQuest(int amount);
 
+  // The pages in the purse, less any held by a building whose look is still being chosen.
   int getPages() const { return pages; }
   int Pages() const { return pages; }
   void increasePages(int amount = 1);
   bool spendPages(int count);
+  // Pages paid for a new building leave the purse on screen at once, but every save counts them as the
+  // player's until the building's task is done, in the save that records it: a game closed while its look
+  // is being chosen finds them back. Holding more than the purse has holds nothing and is false.
+  bool HoldPages(int count);
+  void SpendHeldPages();
+  // Into the purse again, once.
+  void ReturnHeldPages();
 
   int Redeals() const { return redeals; }
   // Never below 0.
@@ -465,6 +473,8 @@ class Player : public Tracked {
   Framework::StringProperty _displayName;
   Modules::Versioning::Version _firstClientVersion = DefaultClientVersion;
   int saveGameVersion = Orvia::kSaveVersion;  // as the save loaded says, which may be newer
+  // Out of `pages` for a building still being chosen, and in every save's pages.
+  int _pagesHeld = 0;
   // What a newer version kept in the player's part of the save, to be written back as it was.
   std::shared_ptr<const Orvia::UnknownKeys> _unknownSaveKeys;
   int _starRating = 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "economy/rules/countdowns.h"
 #include "game/config/game_config.h"
@@ -54,6 +55,25 @@ bool Player::spendPages(int count) {
   session.stats.map.pagesSpent = Math::SaturatingAdd(session.stats.map.pagesSpent, count);
   refreshCurrencyUI();
   return true;
+}
+
+bool Player::HoldPages(int count) {
+  if (pages < count) return false;
+  pages -= count;
+  _pagesHeld += count;
+  refreshCurrencyUI();
+  return true;
+}
+
+void Player::SpendHeldPages() {
+  session.stats.map.pagesSpent = Math::SaturatingAdd(session.stats.map.pagesSpent, _pagesHeld);
+  _pagesHeld = 0;
+}
+
+void Player::ReturnHeldPages() {
+  if (_pagesHeld == 0) return;
+  pages = Math::SaturatingAdd(pages, std::exchange(_pagesHeld, 0));
+  refreshCurrencyUI();
 }
 
 void Player::SetRedeals(int count) { redeals = std::max(count, 0); }

@@ -54,7 +54,7 @@ PlayerSaveData Player::GenerateSaveData(bool isNewUser) const {
       .magic = magic,
       .gold = gold,
       .keys = keys,
-      .pages = pages,
+      .pages = Math::SaturatingAdd(pages, _pagesHeld),
       .redeals = redeals,
       .bonusTurns = bonusTurns,
       .chestSequence = chestSequence,
@@ -108,7 +108,9 @@ void Player::ApplySaveData(const PlayerSaveData& file) {
   magic = file.magic;
   gold = file.gold;
   keys = file.keys;
+  // The save's pages are the whole purse, any held when it was written among them.
   pages = file.pages;
+  _pagesHeld = 0;
   SetRedeals(file.redeals);
   bonusTurns = file.bonusTurns;
   chestSequence = file.chestSequence;

@@ -148,6 +148,8 @@ bool TaskController::recordTaskDone(Ref<TaskObject> taskObject) {
   }
   Framework::Service::Try<Orvia::Services::IProgressionService>(
       [&task](Orvia::Services::IProgressionService& progression) { progression.CompleteTask(task); });
+  // The pages paid for the task leave the purse in the save that records it done.
+  Game::Player().SpendHeldPages();
   _tasksService->MarkTaskDone(task, taskObject->chosenTemplate);
   return true;
 }

@@ -182,7 +182,8 @@ Routine UITaskScreen::PayAndStart(Ref<TaskObject> taskObject, int taskIndex) {
     lastFlight = ScriptHelpers::createPageEffectOnScreen(LandingPlace(taskIndex));
   }
   co_await Until([lastFlight] { return !lastFlight || lastFlight->reachedDestination; });
-  Game::Player().spendPages(taskObject->pagesRequired);
+  // Held, not spent: they are the player's in every save until the task is done.
+  Game::Player().HoldPages(taskObject->pagesRequired);
 
   co_await Over(kFadeSeconds, [this](float t) {
     hitboxCG->alpha = taskPaperCG->alpha = 1 - t;

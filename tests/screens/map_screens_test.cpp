@@ -172,11 +172,14 @@ TEST(SocialManager, ReadsANameThatAnEarlierBuildKeptOnTheDevice) {
 TEST_F(MapScreens, CancellingABuildingRefundsItsPagesAndAShortPriceListStillCharges) {
   const auto screen = UIDecorationScreen::instance;
   const auto mailbox = TaskObject::findTaskObjectWithTask("TASK_BUILDMAILBOX");
+  // Paid as the task book pays them.
+  player->increasePages(mailbox->pagesRequired);
   const int pages = player->getPages();
+  ASSERT_TRUE(player->HoldPages(mailbox->pagesRequired));
   screen->show(mailbox);
   StepFrames(2);
   PressBack();
-  EXPECT_EQ(player->getPages(), pages + mailbox->pagesRequired);
+  EXPECT_EQ(player->getPages(), pages);
   EXPECT_TRUE(IsMapFree());
 
   screen->SetGoldCosts({});

@@ -7,11 +7,15 @@
 #include "battle/sequence/quest_config.h"
 #include "battle/sequence/quest_system.h"
 #include "economy/chests/ui_chest_inspector.h"
+#include "economy/shop/ui_iap_button.h"
+#include "economy/shop/ui_panel_iap.h"
 #include "game/config/game_config.h"
 #include "game/config/game_config_fields.h"
 #include "game/localisation/script_localization.h"
 #include "game/run.h"
+#include "game/save/save_game_json_serializer.h"
 #include "game/save/save_game_service.h"
+#include "game/save/save_game_service_provider.h"
 #include "game/scene.h"
 #include "game/scenes/scene_names.h"
 #include "game/screens.h"
@@ -23,6 +27,9 @@
 #include "platform/data/json.h"
 #include "platform/input/input_feed.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/local/local_store.h"
+#include "platform/widgets/controls/button.h"
+#include "platform/widgets/system/sheet.h"
 #include "screens/map/ui_decoration_screen.h"
 #include "support/booted_game.h"
 #include "tasks/cutscenes/cutscene_service.h"
@@ -40,6 +47,7 @@ namespace {
 using namespace Vantu;
 using Orvia::Services::Tasks::ITasksService;
 using Orvia::Services::Tasks::TasksServiceProvider;
+using Saves = Orvia::Services::SaveGameServiceProvider;
 
 struct VillageTasks : testing::Test, Tracked {
   VillageTasks() {
@@ -130,6 +138,62 @@ TEST_F(VillageTasks, ABuildingIsSavedDoneWithItsChestAsItIsPaidFor) {
     if (const auto reveal = Game::getUIChestInspector(false)) reveal->selectNextCard();
   }
   EXPECT_EQ(Game::Player().getGold(), paidOut);
+}
+
+// A new building's pages are the player's in every save until its look is built, and they leave the purse in
+// the save that records the task done: a game closed while the look is chosen, even after gold was bought
+// for it, finds them back and the task still to do.
+TEST_F(VillageTasks, ANewBuildingsPagesAreThePlayersInEverySaveUntilItIsBuilt) {
+  constexpr int kPages = 3;
+  constexpr int kDearestLook = 2;
+  const std::string task = "TASK_BUILDMAILBOX";
+  Game::Player().increasePages(kPages);
+  EnterMap();
+  Game::Player().gold = 0;
+  const int price = TaskObject::findTaskObjectWithTask(task)->pagesRequired;
+  const auto isDone = [&task](const Orvia::SaveGameData& save) {
+    const auto& done = save.task->completedTasks;
+    return std::ranges::find(done, task, &CompletedTaskInfo::TaskID) != done.end();
+  };
+  struct Kept {
+    int pages;
+    bool done;
+  };
+  std::vector<Kept> saves;
+  Game::SaveGame()->Register(
+      {this, [&](Orvia::SaveGameData& save, bool) { saves.push_back({save.player->pages, isDone(save)}); }},
+      {});
+  const auto choose = [&task, price] {
+    PressInBook(task);
+    ASSERT_TRUE(StepUntil([] { return UIDecorationScreen::instance->IsOpen(); }, 10));
+    EXPECT_EQ(Game::Player().Pages(), kPages - price);
+  };
+
+  choose();
+  Game::SaveGame()->Save(false, "while choosing");
+  UIDecorationScreen::instance->cancelBuilding();
+  EXPECT_EQ(Game::Player().Pages(), kPages);
+
+  // A look dearer than the purse sends the player to the shop, whose gold is saved as it is bought.
+  choose();
+  UIDecorationScreen::instance->buildChoice(kDearestLook);
+  UIDecorationScreen::instance->acceptBuilding();
+  UIPanel_IAP::instance->_buttons.at(0)->_button->Click();
+  Sheets::Choose(Sheets::Top(), LocalStore::kBuy);
+  StepFrames(3);
+  const Orvia::SaveGameData bought = SaveGameJsonSerializer::FromFile(Saves::SaveGamePath());
+  EXPECT_GT(bought.player->gold, 0);
+  EXPECT_EQ(bought.player->pages, kPages);
+  EXPECT_FALSE(isDone(bought));
+
+  ASSERT_TRUE(UIDecorationScreen::instance->IsOpen());
+  UIDecorationScreen::instance->acceptBuilding();
+  ASSERT_GE(saves.size(), 3u);
+  EXPECT_TRUE(saves.back().done);
+  for (std::size_t i = 0; i < saves.size(); ++i) {
+    EXPECT_EQ(saves[i].pages, saves[i].done ? kPages - price : kPages) << "save " << i;
+  }
+  EXPECT_EQ(Game::Player().Pages(), kPages - price);
 }
 
 TEST_F(VillageTasks, TheLastTaskOfAChapterOpensTheNext) {

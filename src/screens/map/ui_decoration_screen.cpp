@@ -130,7 +130,7 @@ void UIDecorationScreen::cancelBuilding() {
 
   SetIsOpen(false);
   taskObject->cancelChoice();
-  if (_mode == Modes::Install) Game::Player().increasePages(taskObject->pagesRequired);
+  if (_mode == Modes::Install) Game::Player().ReturnHeldPages();
   _editBuildIndex = kNone;
   taskObject = {};
   RPGMapController::needsShadowRefresh = true;
