@@ -97,6 +97,8 @@ class Player : public Tracked {
   bool spendGold(int amount);
 
   int getGoldThisQuest() const { return goldThisQuest; }
+  // Coins that land once the battle is won, as the last enemy's may, go straight into the purse, and are
+  // saved.
   void increaseGoldThisQuest(int amount);
   void decreaseGoldThisQuest(int amount);
 
@@ -472,6 +474,8 @@ class Player : public Tracked {
 
   Framework::StringProperty _displayName;
   Modules::Versioning::Version _firstClientVersion = DefaultClientVersion;
+  // From the win's save to the next battle's start: what is picked up now is banked as it lands.
+  bool _battleBanked = false;
   int saveGameVersion = Orvia::kSaveVersion;  // as the save loaded says, which may be newer
   // Out of `pages` for a building still being chosen, and in every save's pages.
   int _pagesHeld = 0;

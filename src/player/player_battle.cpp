@@ -44,6 +44,7 @@ void Player::onLevelStart() {
   freeBonusTurns = Game::Config().getInt("player.freeBonusTurns", 1);
   cardsRemaining = kCardsAtLevelStart;
   goldThisQuest = 0;
+  _battleBanked = false;
   clearLastChestRewardIndex();
 
   QuestSystem& battles = Game::QuestSystem();
@@ -86,6 +87,7 @@ void Player::UpdateCharacterCards() {
 
 void Player::CompleteBattle() {
   increaseGold(goldThisQuest);
+  _battleBanked = true;
   Hub::Publish(Signals::PlayerBattleEnd(true, this, _battleIndex, Game::QuestSystem().CurrentQuest()));
   stats.currentBattle = {};
   stats.currentBattleAttempt = {};

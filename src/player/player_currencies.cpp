@@ -35,6 +35,10 @@ void Player::increaseGoldThisQuest(int amount) {
   goldThisQuest = Math::SaturatingAdd(goldThisQuest, amount);
   refreshCurrencyUI();
   Hub::Publish(Signals::PlayerCollectedGold{amount});
+  if (_battleBanked) {
+    increaseGold(amount);
+    savePlayerData(true, "gold after the win");
+  }
 }
 
 void Player::decreaseGoldThisQuest(int amount) {

@@ -129,6 +129,11 @@ TEST(Player, AWinBanksTheGoldAndMovesOn) {
   EXPECT_EQ(OnDisk().battleIndex, 6);
   EXPECT_EQ(OnDisk().gold, gold + 30);
   EXPECT_EQ(OnDisk().currentBattle, BattleStats{});
+
+  // The last enemy's coins may land after the win, under a boss's new creature among others.
+  player.increaseGoldThisQuest(25);
+  EXPECT_EQ(OnDisk().gold, gold + 55);
+  EXPECT_EQ(player.goldThisQuest, 55);
 }
 
 constexpr int kTop = std::numeric_limits<int>::max();
