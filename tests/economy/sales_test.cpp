@@ -72,6 +72,39 @@ TEST_F(SalesTest, AClockPutBackEndsASaleRatherThanStretchingIt) {
   EXPECT_EQ(Player().getTimerZeroTime("sale").Seconds(), end);
 }
 
+// The game's advert sends the player to the shop; one that sells a pack itself sends what it sold to the
+// cloud, with the sale's record of it, before the store hears that it is settled.
+TEST_F(SalesTest, WhatAnAdvertSellsGoesToTheCloudWithTheSalesRecordOfIt) {
+  Boot(8);
+  OpenShop();
+  Shop()->hide();
+  ASSERT_EQ(Running(), "teaparty");
+  Sales()->ShowAdvert("teaparty");
+  const auto advert = FindFirst<UISaleAdvertScreen>();
+  ASSERT_TRUE(advert);
+  // One of the shop's shelves, which the shop no longer hears, is the advert's buy button.
+  const Ref<UIIAPButton> pack = Shop()->_buttons[0];
+  pack->Pressed.Clear();
+  advert->_buyButton = pack;
+  advert->SetEnabled(false);
+  advert->SetEnabled(true);
+
+  const Uploads uploads;
+  const int before = Player().getGold();
+  pack->Pressed(*pack);
+  AnswerSheet(LocalStore::kBuy);
+  const int bought = before + Services::Purchasing::GoldIn(*pack->Product);
+  ASSERT_GT(bought, before);
+  EXPECT_EQ(Player().getGold(), bought);
+  EXPECT_TRUE(uploads.SentBeforeSettling(bought));
+  ASSERT_FALSE(uploads.copies.empty());
+  const auto& sold = uploads.copies.back().salesPurchases;
+  ASSERT_EQ(sold.size(), 1U);
+  EXPECT_EQ(sold[0].saleId, "teaparty");
+  EXPECT_EQ(sold[0].productId, pack->Product->definition.id);
+  EXPECT_EQ(uploads.copies.back().gold, bought);
+}
+
 TEST_F(SalesTest, ACalendarSaleStartsByItselfAndItsAdvertLeadsToTheShop) {
   WallClock::Simulate(sys_days(December / 24 / 2026));
   Boot(11);

@@ -10,7 +10,10 @@
 #include "economy/store/store_purchasing_service.h"
 #include "game/config/game_config.h"
 #include "game/run.h"
+#include "game/save/save_game_data.h"
 #include "game/screens.h"
+#include "messaging/hub.h"
+#include "messaging/signals/app.h"
 #include "messaging/signals/economy.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/local/local_store.h"
@@ -19,6 +22,29 @@
 #include "player/player.h"
 #include "support/booted_game.h"
 #include "support/log_capture.h"
+
+// What each copy sent to the cloud held, and how many purchases the store had not yet been told were settled.
+struct Uploads : Tracked {
+  struct Copy {
+    int gold;
+    std::vector<SalePurchase> salesPurchases;
+    std::size_t unconfirmed;
+  };
+
+  Uploads() {
+    Hub::Subscribe<Signals::UploadSaveGame>(this, [this](const Signals::UploadSaveGame& upload) {
+      const Orvia::PlayerSaveData& save = *upload.saveData.player;
+      copies.push_back({save.gold, save.purchases.salesPurchases, LocalStore::Instance().UnconfirmedCount()});
+    });
+  }
+  // A copy with this much gold went up while the store still waited to hear that its purchase was settled.
+  bool SentBeforeSettling(int gold) const {
+    return std::ranges::any_of(
+        copies, [gold](const Copy& copy) { return copy.gold == gold && copy.unconfirmed > 0; });
+  }
+
+  std::vector<Copy> copies;
+};
 
 class Shopping : public testing::Test {
  protected:

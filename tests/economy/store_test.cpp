@@ -16,6 +16,7 @@ using StoreTest = Shopping;
 
 TEST_F(StoreTest, APurchasePaysOutOnceAndClosesTheShop) {
   Boot();
+  const Uploads uploads;
   const int before = Player().getGold();
   int goldAtSuccess = 0;
   Shop()->show({}, true, [&] { goldAtSuccess = Player().getGold(); });
@@ -30,6 +31,7 @@ TEST_F(StoreTest, APurchasePaysOutOnceAndClosesTheShop) {
   EXPECT_EQ(goldAtSuccess, Player().getGold());
   EXPECT_FALSE(Shop()->isVisible());
   EXPECT_EQ(LocalStore::Instance().UnconfirmedCount(), 0u);
+  EXPECT_TRUE(uploads.SentBeforeSettling(Player().getGold()));
 }
 
 TEST_F(StoreTest, CancellingLeavesTheShopOpenAndTheGoldAlone) {
@@ -50,6 +52,7 @@ TEST_F(StoreTest, CancellingLeavesTheShopOpenAndTheGoldAlone) {
 
 TEST_F(StoreTest, APurchaseThatNobodyTakesIsKeptUntilSomebodyDoes) {
   Boot();
+  const Uploads uploads;
   const int before = Player().getGold();
   const Node screen = SceneObject::Create("Screen");
   Purchasing()->RequestPurchase(
@@ -64,15 +67,18 @@ TEST_F(StoreTest, APurchaseThatNobodyTakesIsKeptUntilSomebodyDoes) {
   EXPECT_EQ(Player().getGold(), before + Balance().shop.items[0].coins);
   EXPECT_EQ(LocalStore::Instance().UnconfirmedCount(), 0u);
   EXPECT_TRUE(Purchasing()->UnclaimedProducts().empty());
+  EXPECT_TRUE(uploads.SentBeforeSettling(Player().getGold()));
 }
 
 TEST_F(StoreTest, APurchaseCutShortByTheEndOfTheAppPaysOutAtTheNextStart) {
   const TemporaryDataFolder folder;
   std::filesystem::create_directories(folder.Path() / "services");
   std::ofstream(folder.Path() / "services/store_unconfirmed.json") << R"({"t1": {"product": "gold_purse"}})";
+  const Uploads uploads;
   Boot();
   EXPECT_EQ(Player().getGold(), Balance().player.startGold + Balance().shop.items[0].coins);
   EXPECT_EQ(LocalStore::Instance().UnconfirmedCount(), 0u);
+  EXPECT_TRUE(uploads.SentBeforeSettling(Player().getGold()));
 }
 
 TEST_F(StoreTest, AnUnansweredPurchaseIsReportedOnce) {

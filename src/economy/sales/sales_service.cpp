@@ -255,9 +255,11 @@ void SalesService::EndSale(SaleEvent sale, bool userPurchased) {
   Hub::Publish(Signals::PlayerSaleEnded{sale.saleId, userPurchased});
 }
 
-// The store may answer after the sale has ended: that purchase still belongs to it.
+// The store may answer after the sale has ended: that purchase still belongs to it. It goes to the cloud with
+// the gold it paid, so that another install that takes the copy up does not offer the sale again.
 void SalesService::OnPurchaseApproved(const Signals::PurchaseApproved& purchase) {
-  if (const std::optional<SaleEvent> sale = _activeSale ? _activeSale : _lastSale) {
+  const std::optional<SaleEvent> sale = _activeSale ? _activeSale : _lastSale;
+  if (sale) {
     const std::int64_t now = Now();
     Game::Player().purchases.salesPurchases.push_back({sale->saleId, purchase.Product.definition.id, now});
     if (const auto end = FindEndOf(*sale)) {
@@ -265,7 +267,7 @@ void SalesService::OnPurchaseApproved(const Signals::PurchaseApproved& purchase)
           Signals::PlayerPurchasedProductOnSale{sale->saleId, purchase.Product, end->Seconds() - now});
     }
   }
-  Game::Player().savePlayerData(false);
+  Game::Player().savePlayerData(/*uploadToServer=*/sale.has_value());
 }
 
 // ---- The advert

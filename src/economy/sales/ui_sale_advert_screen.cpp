@@ -55,8 +55,9 @@ void UISaleAdvertScreen::OnPurchaseRequestResponse(const StorePurchaseRequest::R
     return Hub::Publish(
         Signals::PurchaseFailed{response.Request->Parameters().productId, FailureReasonOf(response)});
   }
+  // Bought with money, so sent to the cloud at once, as the shop's packs are.
   Vantu::Game::Player().increaseGold(GoldIn(*response.Result));
-  Vantu::Game::Player().savePlayerData(false);
+  Vantu::Game::Player().savePlayerData(true, "payout-purchase");
   Hide();
   Hub::Publish(Signals::PurchaseApproved{*response.Result});
 }

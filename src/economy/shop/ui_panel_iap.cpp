@@ -201,9 +201,12 @@ bool UIPanel_IAP::OnUnclaimedPurchase(StoreProductHandle product) {
   return true;
 }
 
+// What is paid for with money is the player's on every install: its save is made and sent to the cloud
+// before the store is told that the purchase is settled. Kept on the device alone, it would be lost to
+// another install that played on meanwhile, whose copy this one then takes up.
 void UIPanel_IAP::PayoutPurchase(const StoreProduct& product) {
   Game::Player().increaseGold(GoldIn(product));
-  Game::Player().savePlayerData(false, "payout-purchase");
+  Game::Player().savePlayerData(true, "payout-purchase");
   hide();
 }
 
