@@ -60,9 +60,11 @@ void ObjectiveController::OnUpdate() {
   StepFullscreenTransition();
 }
 
+// A finger that lands on a window, a button or an enemy's own indicator is the interface's: the enemies
+// behind it never hear of it.
 void ObjectiveController::OnLateUpdate() {
   const Finger* finger = Input::FirstFingerDown();
-  if (finger && currentObjective) currentObjective->touchBegan({finger->position, 0});
+  if (finger && !finger->onInterface && currentObjective) currentObjective->touchBegan({finger->position, 0});
 }
 
 // ---- The current group's enemies

@@ -281,6 +281,12 @@ Event<>& Routing() { return State().routing; }
 std::span<const Finger> Touches() { return State().touches; }
 std::optional<WheelTurn> Wheel() { return State().wheel; }
 void WithholdFinger(int id) { State().withheld.insert(id); }
+
+void GiveToInterface(int id) {
+  const auto found = std::ranges::find(State().touches, id, &Finger::id);
+  if (found != State().touches.end()) found->onInterface = true;
+}
+
 void WithholdWheel() { State().wheel.reset(); }
 bool TakeKey(Key key) { return std::erase(State().keys, key) > 0; }
 

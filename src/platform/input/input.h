@@ -25,6 +25,9 @@ struct Finger {
   bool tap = false;        // Lifted soon, near where it went down.
   bool swipe = false;      // Lifted soon, far from where it went down.
   bool cancelled = false;  // Ended by the game or the system instead of by the player.
+  // Went down on a widget that takes touches: a button, a window or its scrim. It is the interface's, from
+  // its landing to its lift, and what reads fingers as touches on the world leaves it alone.
+  bool onInterface = false;
 };
 
 // Back is Escape on a keyboard. The rest edit text, and Console opens the debug console.

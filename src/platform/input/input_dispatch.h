@@ -21,6 +21,8 @@ Event<>& Routing();
 std::span<const Finger> Touches();
 std::optional<WheelTurn> Wheel();
 void WithholdFinger(int id);
+// It landed on a widget that takes touches; see Finger::onInterface.
+void GiveToInterface(int id);
 void WithholdWheel();
 // Whether the key went down; from now on it did not.
 bool TakeKey(Key key);

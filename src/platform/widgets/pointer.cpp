@@ -64,7 +64,10 @@ class Touch {
  public:
   void Follow(const Finger& finger) {
     const auto hit = Pointer::TopHit(finger.position);
-    if (finger.down && hit && hit->canvas->Root()->hidesFingers) InputDispatch::WithholdFinger(finger.id);
+    if (finger.down && hit) {
+      InputDispatch::GiveToInterface(finger.id);
+      if (hit->canvas->Root()->hidesFingers) InputDispatch::WithholdFinger(finger.id);
+    }
     _event = {finger.id, finger.position, finger.delta, finger.startPosition, hit ? hit->object : Node{}};
 
     if (!finger.cancelled) Hover(NearestWith<HoverHandler>(_event.hit));
