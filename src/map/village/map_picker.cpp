@@ -1,5 +1,8 @@
 #include "map/village/map_picker.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "map/village/map_object.h"
 #include "platform/math/scalars.h"
 #include "platform/render/camera.h"
@@ -29,7 +32,10 @@ Vec2 MapPicker::FindScreenPositionOf(const MapObject& mapObject) const {
 
 void MapPicker::OnUpdate() {
   constexpr float kShortestHold = 0.001f;
-  const std::vector fingers(Input::Fingers().begin(), Input::Fingers().end());
+  // A finger on a button, a bubble or a window is the interface's, even where a building lies behind it.
+  std::vector<Finger> fingers;
+  std::ranges::copy_if(Input::Fingers(), std::back_inserter(fingers),
+                       [](const Finger& finger) { return !finger.onInterface; });
   if (ModalDialog::VisibleCount() > 0 || fingers.empty()) {
     Select(nullptr);
   } else {

@@ -16,7 +16,6 @@
 #include "platform/render/screen.h"
 #include "platform/render/shaders.h"
 #include "platform/routines/waits.h"
-#include "platform/widgets/pointer.h"
 #include "player/player.h"
 #include "tasks/chapter_table.h"
 
@@ -98,7 +97,7 @@ void RPGMapController::FollowFinger(const Finger& finger) {
   if (finger.up) {
     _dragging = false;
   } else if (!_dragging) {
-    _dragging = finger.down && !Pointer::IsOverWidget(finger.position);
+    _dragging = finger.down && !finger.onInterface;
     GrabPos = GetWorldTouch(finger.position);
     focusVelocity = {};
   } else if (TakesGestures()) {
