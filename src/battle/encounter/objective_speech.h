@@ -21,6 +21,8 @@ class ObjectiveSpeech final : public ObjectiveEntity {
   void incomingPlayer() override;
   void playerLeaving() override;
   bool playerMayPass() const override { return dialogueIndex >= std::ssize(dialogue); }
+  // A line is on show in the dialogue panel, whose bubble takes the touches that move it on.
+  bool isSpeaking() const { return dialogueInProgress && !playerMayPass(); }
 
  private:
   void OnWake() override;

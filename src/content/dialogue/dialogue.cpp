@@ -1,5 +1,6 @@
 #include "content/dialogue/dialogue.h"
 
+#include "battle/encounter/objective_speech.h"
 #include "content/kit/screens.h"
 #include "map/areas/marker_dialogue.h"
 #include "map/props/info_arrow.h"
@@ -42,9 +43,13 @@ void AddMarkerBubble(Node scene, Ref<Camera> camera) {
   const auto panel = AddSpeechBubble(canvas, 560, 130);
   const auto touch =
       Kit::Group(panel->dialogueSpeechBubble, "MarkerTouch", {.size = {2000, 3000}})->Add<Button>();
+  // While it shows, the bubble's sheet takes every finger: the speaker waiting for one hears it from here.
   touch->OnClick([] {
     for (const auto& marker : FindAll<MarkerDialogue>()) {
       if (marker->dialogueInProgress) marker->touchBegan();
+    }
+    for (const auto& speech : FindAll<ObjectiveSpeech>()) {
+      if (speech->isSpeaking()) speech->touchBegan({});
     }
   });
 }
