@@ -79,34 +79,48 @@ struct Window {
   std::function<void(Hands&, Run&)> open;
   // What the finger lands on.
   std::string target;
+  int battle = kBattle;
+  glm::ivec2 screen{640, 1136};
+  // Melds played before the one held: the enemies stand forward, and swell, as the fight goes on.
+  int meldsBefore = 0;
 };
 
 void PrintTo(const Window& window, std::ostream* out) { *out << window.name; }
 
-class TapsOnWindows : public testing::TestWithParam<Window> {
+// A battle played up to a meld held ready against its enemies.
+class TapsOnTheBattle : public testing::Test {
  protected:
+  explicit TapsOnTheBattle(int battle = kBattle, glm::ivec2 screen = {640, 1136}, int meldsBefore = 0)
+      : battle(battle), meldsBefore(meldsBefore), run({.size = screen}), hands(run) {}
+
   void SetUp() override {
     hands.Tap("PlayButton");
     hands.Tap("Accept");
     run.WaitUntil("the wood", [] { return Game::TUTORIAL_SHOW_LETTER; });
     Player& me = Game::Player();
-    me.ForceBattleIndex(kBattle);
+    me.ForceBattleIndex(battle);
     for (const char* creature : {"whiterabbit", "beetle", "bat"}) me.unlockCard(creature, true);
     const Ref<Quest> quest = Game::QuestSystem().getCurrentQuest();
     Game::setTargetLevelAndStartNode(quest->getSceneName(), quest->getLocation(), "FORWARDS");
-    UILoadingScreen::instance->loadScene(quest->getSceneName(), true, kBattle);
+    UILoadingScreen::instance->loadScene(quest->getSceneName(), true, battle);
     run.WaitUntil("the curtain", [] { return !Game::IsStageTransitioning(); });
     hands.TryTap("TeamSpinner/Play");
 
     // Played as a player would, turn after turn, up to a meld held ready against the enemies.
     CardPlayer cards{hands};
-    run.WaitUntil("a meld to attack with", [&] {
-      if (AttackWouldBeAccepted()) return true;
-      if (const Ref<GameBoard> board = Game::Board(); board && board->phase == BattlePhases::Battling)
-        cards.Act(*board);
-      if (Sight::Find("TeamSpinner/Play").size()) hands.TryTap("TeamSpinner/Play");
-      return false;
-    });
+    for (int played = 0;; ++played) {
+      run.WaitUntil("a meld to attack with", [&] {
+        if (AttackWouldBeAccepted()) return true;
+        if (const Ref<GameBoard> board = Game::Board(); board && board->phase == BattlePhases::Battling)
+          cards.Act(*board);
+        if (Sight::Find("TeamSpinner/Play").size()) hands.TryTap("TeamSpinner/Play");
+        return false;
+      });
+      if (played == meldsBefore) break;
+      const auto enemy = Game::getObjectiveController()->getCurrentEnemies().front();
+      hands.Tap(Vec2(Camera::Main()->WorldToScreen(enemy->getWorldPositionForBestBoneToAttack())));
+      run.WaitUntil("the blow", [] { return !Game::Board()->awaitingAttackButtonPress; });
+    }
   }
 
   // A point of the object at which a touch lands on it, or on nothing of the interface, and an enemy stands
@@ -127,19 +141,30 @@ class TapsOnWindows : public testing::TestWithParam<Window> {
     std::ranges::sort(points, {}, [&](Vec2 p) {
       return std::ranges::min(aims | std::views::transform([&](Vec2 aim) { return glm::distance(p, aim); }));
     });
-    for (const Vec2 point : points) {
-      if (!EnemyAt(point)) continue;
-      const auto top = Pointer::TopHit(point);
-      if (!top || top->object->IsAtOrBelow(*target)) return point;
+    // Where the window itself takes the touch, if it does anywhere over an enemy: a shaped window is seen
+    // through at its clear corners, and a tap there is the enemy's.
+    for (const bool ownsIt : {true, false}) {
+      for (const Vec2 point : points) {
+        if (!EnemyAt(point)) continue;
+        const auto top = Pointer::TopHit(point);
+        if (ownsIt ? top && top->object->IsAtOrBelow(*target) : !top) return point;
+      }
     }
     return std::nullopt;
   }
 
-  ::Run run{{}};
-  Hands hands{run};
+  int battle;
+  int meldsBefore;
+  ::Run run;
+  Hands hands;
 };
 
-TEST_F(TapsOnWindows, AnEnemyWithNothingInFrontTakesTheAttack) {
+class TapsOnWindows : public TapsOnTheBattle, public testing::WithParamInterface<Window> {
+ protected:
+  TapsOnWindows() : TapsOnTheBattle(GetParam().battle, GetParam().screen, GetParam().meldsBefore) {}
+};
+
+TEST_F(TapsOnTheBattle, AnEnemyWithNothingInFrontTakesTheAttack) {
   const auto enemy = Game::getObjectiveController()->getCurrentEnemies().front();
   const Vec2 point(Camera::Main()->WorldToScreen(enemy->getWorldPositionForBestBoneToAttack()));
   ASSERT_EQ(EnemyAt(point), enemy);
@@ -176,15 +201,22 @@ void TopUpTheRedeals(Hands& hands, Run& run) {
   run.Wait(1);
 }
 
-// Each window that can stand over an enemy while a meld is held. The rest never do at this size: the HUD's
-// purse and meters, the pause button and its tray, and the lessons' strips keep above the enemies; the
-// special power's dialog lets go of the held cards as it opens, and its screen and purchase follow it; the
-// lessons' cards and tips, the game-over panel, the victory screen and the new creature show only while
-// no meld can be played.
+void OpenThePauseMenu(Hands& hands, Run& run) {
+  hands.Tap("PauseBubble/Pause");
+  run.Wait(1);
+}
+
+// Each window that can stand over an enemy while a meld is held, at the battle, screen and turn where one
+// does. The pause menu's tray reaches an enemy only on the phone, once the enemies have come
+// forward. The rest keep clear of the enemies on every screen we know, narrow, tall or squarer: the purse,
+// the health bar, the pause button and the lessons' strips. The special power's screen lets go of the held
+// cards and keeps the hand out of reach; the lessons' cards and tips, the game-over panel, the victory
+// screen and the new creature show only while no meld can be played.
 const Window kWindows[] = {
     {"TurnBack", PressBack, "BattleQuitDialog/Window"},
     {"RedealTopUpOffer", TopUpTheRedeals, "RedealTopUp/SmallOffer"},
     {"RedealTopUpScrim", TopUpTheRedeals, "RedealTopUp/Scrim"},
+    {"PauseTray", OpenThePauseMenu, "PauseBubble/Tray", 6, {640, 1136}, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(OverTheBattle, TapsOnWindows, testing::ValuesIn(kWindows),
