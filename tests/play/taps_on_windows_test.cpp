@@ -207,7 +207,7 @@ void OpenThePauseMenu(Hands& hands, Run& run) {
 }
 
 // Each window that can stand over an enemy while a meld is held, at the battle, screen and turn where one
-// does. The pause menu's tray reaches an enemy only on the phone, once the enemies have come
+// does. The pause menu's tray reaches an enemy only on a 640x1136 phone, once the enemies have come
 // forward. The rest keep clear of the enemies on every screen we know, narrow, tall or squarer: the purse,
 // the health bar, the pause button and the lessons' strips. The special power's screen lets go of the held
 // cards and keeps the hand out of reach; the lessons' cards and tips, the game-over panel, the victory

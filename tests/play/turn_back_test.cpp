@@ -170,7 +170,7 @@ TEST_P(TurnBack, ATapOnTheQuestionLeavesTheEnemyBehindItAlone) {
   _run.WaitUntil("the blow", [&] { return !enemy || enemy->stats->health < before; });
 }
 
-// The phone, a narrower one, and a tall one at a high density.
+// A common phone, a narrower one, and a tall one at a high density.
 INSTANTIATE_TEST_SUITE_P(Screens, TurnBack,
                          testing::Values(glm::ivec2{640, 1136}, glm::ivec2{540, 1200},
                                          glm::ivec2{1080, 2340}),
